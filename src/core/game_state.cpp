@@ -1,0 +1,60 @@
+#include "core/game_state.h"
+
+#include "core/board.h"
+#include "core/tile_codes.h"
+
+namespace velmora {
+
+std::atomic<int32_t> playerCell{17};
+std::atomic<int32_t> movesLeft{-1};
+std::atomic<bool> gatePhase{true};
+std::atomic<bool> keyTakenA{false};
+std::atomic<bool> keyTakenB{false};
+std::atomic<bool> keyTakenC{false};
+std::atomic<bool> slippery{false};
+std::atomic<bool> movesEnabled{true};
+std::atomic<bool> inputReady{true};
+std::atomic<int32_t> settleSlot{0};
+
+std::atomic<int32_t> currentLevel{-1};
+std::atomic<int32_t> progress{-1};
+std::atomic<bool> progressIsHighest{false};
+std::atomic<int32_t> lastLeftLevel{-1};
+std::atomic<bool> selectionOpen{false};
+std::atomic<bool> skipRequested{false};
+std::atomic<bool> leftArrowShown{true};
+std::atomic<bool> rightArrowShown{true};
+
+std::atomic<int32_t> playerBlockX{162};
+std::atomic<int32_t> playerBlockY{162};
+
+void placePlayerBlockOn(int cell) {
+    playerBlockX.store(columnOf(cell) * kTileSize + 1);
+    playerBlockY.store(rowOf(cell) * kTileSize + 1);
+}
+
+void resetGameState() {
+    fillBoard(tile::Background);
+    playerCell = 17;
+    movesLeft = -1;
+    gatePhase = true;
+    keyTakenA = false;
+    keyTakenB = false;
+    keyTakenC = false;
+    slippery = false;
+    movesEnabled = true;
+    inputReady = true;
+    settleSlot = 0;
+    currentLevel = -1;
+    progress = -1;
+    progressIsHighest = false;
+    lastLeftLevel = -1;
+    selectionOpen = false;
+    skipRequested = false;
+    leftArrowShown = true;
+    rightArrowShown = true;
+    playerBlockX = 162;
+    playerBlockY = 162;
+}
+
+} // namespace velmora
