@@ -1,0 +1,7 @@
+#include "levels/settings.h"
+
+namespace velmora {
+
+Settings settings{};
+
+} // namespace velmora
