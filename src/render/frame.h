@@ -1,0 +1,49 @@
+#pragma once
+// Composing one frame: the board layers, then the layer of the screen that is shown.
+#include "render/scene.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+enum class Screen { Menu, Selection, Play };
+
+// The main menu while no level is shown, the level selection while it is open, play else.
+Screen screenShown(int32_t currentLevel, bool selectionOpen);
+
+// Everything the frame needs beyond the scene, read once per frame by the main loop.
+struct FrameInfo {
+    Screen screen = Screen::Menu;
+    int32_t currentLevel = -1;
+    int32_t progress = -1;
+    int32_t movesLeft = -1;
+    int32_t moveBudget = -1;           // of the current level; 0 or less: no counter
+    int32_t codeUnderBlock = 0;        // board[playerCell]
+    bool leftArrowShown = true;
+    bool rightArrowShown = true;
+    std::string levelName;             // Windows-1252 bytes
+    std::array<std::string, kMenuEntryCount> menuEntries;  // Windows-1252 bytes
+    sf::Vector2f menuBarPosition{35.f, 190.f};
+    uint8_t fadeAlpha = 0;
+};
+
+// Fills the fields the shared game state holds (screen, level, progress, moves left,
+// arrows, the code under the block). The caller adds the move budget, the level name, the
+// menu entries, the bar position and the fade alpha.
+FrameInfo frameInfoFromGameState();
+
+// Rewrites the per-frame strings, colours and positions and lists what to draw, bottom to
+// top. Needs no graphics context, so tests check the layers without a window.
+std::vector<const sf::Drawable*> composeFrame(Scene& scene, const FrameInfo& info);
+
+// Clears `target` to transparent and draws the composed layers. Call
+// applyPublishedEffects(scene) first so the frame shows the workers' latest values.
+void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info);
+
+} // namespace velmora

@@ -1,0 +1,13 @@
+#pragma once
+// The game's fixed texts are Windows-1252 bytes (French accents). sf::String would convert
+// them through the C locale and drop every accented letter, so the bytes are mapped to
+// Unicode code points here instead.
+#include <SFML/System/String.hpp>
+
+#include <string_view>
+
+namespace velmora {
+
+sf::String fromLatin1(std::string_view bytes);
+
+} // namespace velmora

@@ -1,0 +1,68 @@
+#pragma once
+// Every object the frame draws, created once at start-up and kept for the whole run.
+// Workers never touch these: they publish plain values (core/game_state.h,
+// render/effects_state.h) that applyPublishedEffects copies on before each frame.
+#include "render/tile_map.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+
+#include <array>
+
+namespace velmora {
+
+inline constexpr int kMenuEntryCount = 7;
+
+struct Scene {
+    Scene();
+    // The texts point at gameFont and the bar at menuTexture: a copy would dangle.
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    sf::RectangleShape playerBlock;
+    sf::RectangleShape flashOverlay;
+    sf::RectangleShape completionFade;
+    sf::VertexArray leftArrow;
+    sf::VertexArray rightArrow;
+    sf::Texture menuTexture;
+    sf::RectangleShape menuBar;
+    sf::Font gameFont;
+
+    sf::Text selectionTitleText;
+    sf::Text visitCounterText;
+    sf::Text helpText;
+    sf::Text movesLeftText;
+    sf::Text titleText;
+    sf::Text levelNameText;
+    std::array<sf::Text, kMenuEntryCount> menuEntries;
+    sf::Text levelNumberText;
+
+    TileMap tileMap;
+};
+
+// Start-up builds the scene in these steps, in this order; each is separate because the
+// start-up sequence interleaves them with its own steps.
+// Overlays, fade and the two selection arrows at rest.
+void buildShapes(Scene& scene);
+// The font every text uses; a missing font only leaves the texts without glyphs.
+void loadGameFont(Scene& scene);
+// The fourteen texts: string, font, size, colour and position, in creation order.
+void buildTexts(Scene& scene);
+// The orange menu bar over menu.png at the place of entry 1; a missing picture is ignored.
+void buildMenuBar(Scene& scene);
+// The block, white, at its start-up position.
+void buildPlayerBlock(Scene& scene);
+// Both selection arrows `offset` units towards the centre from their rest places.
+void placeArrows(Scene& scene, int offset);
+
+// (Re)loads the tile map from the sheet at `path` with 32 x 32 tiles; false when the sheet
+// cannot be read (the game cannot go on without it).
+bool loadTileMap(Scene& scene, const char* path);
+
+// The tile sheet of the colours setting.
+const char* tileSheetPath(bool alternativeColours);
+
+} // namespace velmora
