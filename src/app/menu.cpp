@@ -1,0 +1,153 @@
+#include "app/menu.h"
+
+#include "core/game_state.h"
+#include "levels/catalogue.h"
+#include "levels/level_flow.h"
+#include "levels/progress.h"
+#include "levels/settings.h"
+
+namespace velmora {
+namespace {
+
+struct Wording {
+    const char* french;
+    const char* english;
+};
+
+constexpr Wording kContinueText{"Continuer", "Resume"};
+constexpr Wording kNewGameText{"Nouvelle partie", "New Game"};
+constexpr Wording kNormalColoursText{"Couleurs : Normale", "Colours : Defaults"};
+// The English alternative colours read without the final s at start-up and after a
+// language switch, and with it after the colours entry itself.
+constexpr Wording kAlternativeColoursText{"Couleurs : Alternatives", "Colours : Alternative"};
+constexpr Wording kAlternativeColoursChosenText{"Couleurs : Alternatives",
+                                                "Colours : Alternatives"};
+constexpr Wording kAzertyText{"Clavier : AZERTY", "Keyboard : AZERTY"};
+constexpr Wording kQwertyText{"Clavier : QWERTY", "Keyboard : QWERTY"};
+constexpr Wording kLanguageText{"Langue : Fran\xE7" "ais", "Language : English"};
+constexpr Wording kQuitText{"Quitter", "Quit"};
+// With progress the entry opens the level selection, in the same words in both languages.
+constexpr const char* kSelectionEntryText = "Selection de niveau";
+
+constexpr float kBarX = 35.0F;
+constexpr float kBarTop = 126.0F;
+constexpr float kBarStep = 64.0F;
+// Leaving a level puts the bar one unit above its place for Continue until it next moves.
+constexpr float kBarTopAfterLeaving = 125.0F;
+
+const char* inLanguage(const Wording& wording) {
+    return settings.language == Language::English ? wording.english : wording.french;
+}
+
+bool hasProgress() { return progress.load() != -1; }
+
+void setEntry(MenuEntry entry, const Wording& wording) {
+    menuEntries[static_cast<std::size_t>(entry)] = inLanguage(wording);
+}
+
+void setColoursEntry(const Wording& alternativeWording) {
+    setEntry(MenuEntry::Colours,
+             settings.alternativeColours ? alternativeWording : kNormalColoursText);
+}
+
+void setKeyboardEntry() {
+    setEntry(MenuEntry::Keyboard,
+             settings.keyboardLayout == KeyboardLayout::Qwerty ? kQwertyText : kAzertyText);
+}
+
+// Every entry but the resolution, which reads the same in both languages.
+void setEntriesForLanguage() {
+    setEntry(MenuEntry::Continue, kContinueText);
+    setEntry(MenuEntry::NewGame, kNewGameText);
+    setColoursEntry(kAlternativeColoursText);
+    setKeyboardEntry();
+    setEntry(MenuEntry::Language, kLanguageText);
+    setEntry(MenuEntry::Quit, kQuitText);
+}
+
+void placeCursor(int32_t entry) {
+    menuCursor = entry;
+    menuBarPosition = {kBarX, kBarTop + kBarStep * static_cast<float>(entry)};
+}
+
+void switchLanguage() {
+    settings.language =
+        settings.language == Language::French ? Language::English : Language::French;
+    setEntriesForLanguage();
+    const int32_t reached = progress.load();
+    if (reached >= 0 && reached < kLevelCount) showLevelName(reached);
+}
+
+} // namespace
+
+int32_t menuCursor = static_cast<int32_t>(MenuEntry::NewGame);
+MenuBarPosition menuBarPosition{kBarX, kBarTop + kBarStep};
+std::array<std::string, kMenuEntryCount> menuEntries{};
+
+void applySettingsToMenu() {
+    setEntriesForLanguage();
+    placeCursor(static_cast<int32_t>(hasProgress() ? MenuEntry::Continue : MenuEntry::NewGame));
+}
+
+bool menuEntryShown(int entry) {
+    return entry != static_cast<int>(MenuEntry::Continue) || hasProgress();
+}
+
+const std::string& menuEntryText(int entry) {
+    static const std::string selectionEntry = kSelectionEntryText;
+    if (entry == static_cast<int>(MenuEntry::NewGame) && hasProgress()) return selectionEntry;
+    return menuEntries.at(static_cast<std::size_t>(entry));
+}
+
+// Without progress Continue is hidden, so the cursor runs over entries 1 to 6 only.
+MenuOutcome moveMenuCursorDown() {
+    const int32_t next = menuCursor + 1;
+    placeCursor(next < kMenuEntryCount ? next : (hasProgress() ? 0 : 1));
+    return MenuOutcome::PlaySelectSound;
+}
+
+MenuOutcome moveMenuCursorUp() {
+    const int32_t next = menuCursor - 1;
+    const int32_t first = hasProgress() ? 0 : 1;
+    placeCursor(next < first ? kMenuEntryCount - 1 : next);
+    return MenuOutcome::PlaySelectSound;
+}
+
+MenuOutcome activateMenuEntry(WindowSize& window) {
+    switch (static_cast<MenuEntry>(menuCursor)) {
+    case MenuEntry::Continue:
+        continueGame();
+        break;
+    case MenuEntry::NewGame:
+        startNewGame();
+        break;
+    case MenuEntry::Colours:
+        settings.alternativeColours = !settings.alternativeColours;
+        setColoursEntry(kAlternativeColoursChosenText);
+        break;
+    case MenuEntry::Keyboard:
+        settings.keyboardLayout = settings.keyboardLayout == KeyboardLayout::Azerty
+                                      ? KeyboardLayout::Qwerty
+                                      : KeyboardLayout::Azerty;
+        setKeyboardEntry();
+        break;
+    case MenuEntry::Language:
+        switchLanguage();
+        break;
+    case MenuEntry::Resolution:
+        nextResolution(window);
+        break;
+    case MenuEntry::Quit:
+        return MenuOutcome::Quit;
+    }
+    return MenuOutcome::Nothing;
+}
+
+bool leaveLevelToMenu() {
+    if (!leaveLevel()) return false;
+    placeCursor(static_cast<int32_t>(MenuEntry::Continue));
+    menuBarPosition.y = kBarTopAfterLeaving;
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+// The main menu: seven entries, a highlight bar, and the four options that take effect at
+// once. Main thread only. The app copies the texts (Latin-1 bytes) and the bar position
+// onto the drawn objects each frame.
+#include "app/resolution.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+enum class MenuEntry : int32_t {
+    Continue = 0,
+    NewGame = 1,
+    Colours = 2,
+    Keyboard = 3,
+    Language = 4,
+    Resolution = 5,
+    Quit = 6,
+};
+inline constexpr int kMenuEntryCount = 7;
+
+struct MenuBarPosition {
+    float x;
+    float y;
+};
+
+extern int32_t menuCursor;                                   // 0..6
+extern MenuBarPosition menuBarPosition;                      // top-left of the bar
+extern std::array<std::string, kMenuEntryCount> menuEntries;  // as the options set them
+
+// What the app still has to do after a menu key.
+enum class MenuOutcome { Nothing, PlaySelectSound, Quit };
+
+// Start-up, after the save file was read: the entry texts from the settings (entry 5 is
+// setResolution's), and the cursor on Continue when there is progress, else on New game.
+void applySettingsToMenu();
+
+// Whether entry `entry` is drawn (Continue only with progress), and the text it shows:
+// with progress, entry 1 is the level selection in both languages.
+bool menuEntryShown(int entry);
+const std::string& menuEntryText(int entry);
+
+MenuOutcome moveMenuCursorDown();
+MenuOutcome moveMenuCursorUp();
+// Return in the menu, on the highlighted entry.
+MenuOutcome activateMenuEntry(WindowSize& window);
+// Escape during a level: leaves it and puts the cursor on Continue; false when Escape is
+// not accepted now (a fade, a boost's wait, the selection).
+bool leaveLevelToMenu();
+
+} // namespace velmora

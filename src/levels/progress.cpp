@@ -1,0 +1,85 @@
+#include "levels/progress.h"
+
+#include "core/game_state.h"
+#include "levels/catalogue.h"
+#include "levels/level_flow.h"
+#include "levels/selection.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace velmora {
+namespace {
+
+constexpr int32_t kLastLevel = kLevelCount - 1;
+
+// The highest level reached at the moment progressIsHighest was last cleared (start-up,
+// Continue, starting a level from the selection). In play the flag is clear but completions
+// raise `progress` to the level reached, so the flag alone cannot say whether the highest
+// level is `progress` or `progress` + 1; the save file needs the true one, or every
+// start and quit would cost the player a level.
+std::atomic<int32_t> highestWhenFlagCleared{-1};
+
+} // namespace
+
+int32_t highestLevelReached() {
+    const int32_t value = progress.load();
+    if (value == -1) return -1;
+    return std::min(progressIsHighest.load() ? value : value + 1, kLastLevel);
+}
+
+int32_t progressToStore() {
+    const int32_t value = progress.load();
+    if (value == -1 || progressIsHighest.load()) return value;
+    return std::min(std::max(value, highestWhenFlagCleared.load()), kLastLevel);
+}
+
+void restoreProgress(int32_t saved) {
+    progress = saved;
+    progressIsHighest = false;
+    highestWhenFlagCleared = highestLevelReached();
+}
+
+void clearProgressIsHighest() {
+    highestWhenFlagCleared = highestLevelReached();
+    progressIsHighest = false;
+}
+
+bool leaveLevel() {
+    const int32_t level = currentLevel.load();
+    if (level == -1 || selectionOpen.load() || !movesEnabled.load()) return false;
+    progress = std::max(progress.load(), level);
+    lastLeftLevel = level;
+    progressIsHighest = true;
+    currentLevel = -1;
+    return true;
+}
+
+void continueGame() {
+    if (progress.load() == -1) return;
+    const int32_t left = lastLeftLevel.load();
+    const int32_t target = left != -1 ? left : progress.load();
+    clearProgressIsHighest();
+    // The last level is never resumed directly: on the empty board the completion step
+    // would end the game at once instead of loading it.
+    currentLevel = target == kLastLevel ? kLastLevel - 1 : target;
+}
+
+void startNewGame() {
+    if (progress.load() != -1) {
+        openSelection();
+        return;
+    }
+    currentLevel = 0;
+    showLevelName(0);
+    launchLoadLevel();
+}
+
+bool quickResume() {
+    const int32_t value = progress.load();
+    if (value == -1) return false;
+    currentLevel = value;
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,39 @@
+#pragma once
+// How far the player has come, and how play is left and taken up again: Escape during a
+// level, Continue, New game and Escape in the menu. Main thread only (key handling).
+#include <cstdint>
+
+namespace velmora {
+
+// The highest level reached as the menu reads it: `progress` when progressIsHighest is
+// set, `progress` + 1 when it is clear, never above 29; -1 while there is no progress.
+int32_t highestLevelReached();
+
+// The level number the save file keeps: the highest level reached, also in the middle of
+// play, where the flag alone no longer tells (see progress.cpp); -1 without progress.
+int32_t progressToStore();
+
+// Start-up: `progress` as read from the save file (the stored number - 1, or -1), with
+// progressIsHighest clear.
+void restoreProgress(int32_t saved);
+
+// Continue and starting a level from the selection clear progressIsHighest through this,
+// so that the save file still knows the highest level reached.
+void clearProgressIsHighest();
+
+// Escape during a level. Only while moves are accepted and the selection is closed;
+// returns whether the menu is now shown (the menu then puts its cursor on Continue).
+bool leaveLevel();
+
+// Menu entry 0: back into play on the level last left, or on `progress` (never 29), with
+// the board as it is.
+void continueGame();
+
+// Menu entry 1: level 0 when there is no progress, else the level selection.
+void startNewGame();
+
+// Escape in the menu: play goes on under index `progress`; returns false (the menu stays)
+// when there is no progress.
+bool quickResume();
+
+} // namespace velmora

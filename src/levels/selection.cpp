@@ -1,0 +1,65 @@
+#include "levels/selection.h"
+
+#include "core/game_state.h"
+#include "levels/catalogue.h"
+#include "levels/level_flow.h"
+#include "levels/progress.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+constexpr int32_t kLastLevel = kLevelCount - 1;
+
+void reloadPreview() {
+    applyArrowRule();
+    launchLoadLevel();
+    movesEnabled = false;
+}
+
+} // namespace
+
+int32_t selectionLimit() { return std::max(highestLevelReached(), 0); }
+
+void applyArrowRule() {
+    const int32_t picked = currentLevel.load();
+    leftArrowShown = picked > 0;
+    rightArrowShown = picked < selectionLimit();
+}
+
+void openSelection() {
+    selectionOpen = true;
+    const int32_t limit = selectionLimit();
+    // Like Continue, the selection never opens on the last level; one step right reaches it.
+    currentLevel = limit == kLastLevel ? kLastLevel - 1 : limit;
+    applyArrowRule();
+    movesEnabled = false;
+    launchLoadLevel();
+}
+
+void stepSelectionLeft() {
+    const int32_t picked = currentLevel.load();
+    if (picked > 0) currentLevel = picked - 1;
+    reloadPreview();
+}
+
+void stepSelectionRight() {
+    const int32_t picked = currentLevel.load();
+    if (picked < selectionLimit()) currentLevel = picked + 1;
+    reloadPreview();
+}
+
+void confirmSelection() {
+    clearProgressIsHighest();
+    selectionOpen = false;
+    movesEnabled = true;
+    launchLoadLevel();
+    showLevelName(currentLevel.load());
+}
+
+bool skipMayAdvancePreview() {
+    return !selectionOpen.load() || currentLevel.load() < kLastLevel;
+}
+
+} // namespace velmora
