@@ -1,0 +1,39 @@
+#pragma once
+// Every worker object the rules launch, created once. The app builds its own inventory
+// (level loading, screen effects) around this one.
+#include "core/board.h"
+#include "core/worker.h"
+
+#include <array>
+#include <memory>
+
+namespace velmora {
+
+inline constexpr int kSettleWorkerCount = 24;
+
+struct RuleWorkers {
+    RuleWorkers();
+
+    Worker& slide(Direction d) { return *slides[static_cast<int>(d)]; }
+    Worker& boost(Direction d) { return *boosts[static_cast<int>(d)]; }
+
+    // Waits for every run that ends by itself (moves, settle runs, doors, gates, the
+    // cool-down). Under a test clock, advance far enough first: a paused run never ends.
+    void waitOneShots();
+    // Waits for the three tile workers; call after requestEndlessStop().
+    void waitTileWorkers();
+
+    std::array<std::unique_ptr<Worker>, 4> slides;  // indexed by Direction
+    std::array<std::unique_ptr<Worker>, 4> boosts;  // indexed by Direction
+    std::array<std::unique_ptr<Worker>, kSettleWorkerCount> settlers;  // by settleSlot
+    Worker openDoors;
+    Worker tickGates;
+    Worker coolDownInput;
+    Worker decayTiles;
+    Worker cycleTeleporters;
+    Worker sparkleBackground;
+};
+
+RuleWorkers& ruleWorkers();
+
+} // namespace velmora

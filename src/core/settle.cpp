@@ -1,0 +1,68 @@
+#include "core/settle.h"
+
+#include "core/board.h"
+#include "core/cell_rewrite.h"
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/rule_workers.h"
+#include "core/tile_codes.h"
+
+#include <array>
+#include <atomic>
+
+namespace velmora {
+namespace {
+
+// The cell each pool worker settles, written before its launch.
+std::array<std::atomic<int32_t>, kSettleWorkerCount> slotCells{};
+// Pool runs launched that have not yet marked their cell left.
+std::atomic<int32_t> pendingMarks{0};
+
+// A cell with an occupied form gets its code back; a plain floor starts to crumble.
+void markLeftCell(int cell) {
+    const int32_t code = board[cell].load();
+    board[cell].store(tile::isOccupiedForm(code) ? tile::vacate(code) : tile::CrumblingFirst);
+}
+
+// Restores every occupied form but the one under the block.
+void vacateLeftCells() {
+    const int block = playerCell.load();
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (cell == block) continue;
+        const int32_t code = board[cell].load();
+        if (tile::isOccupiedForm(code)) rewriteCell(cell, code, tile::vacate(code));
+    }
+}
+
+} // namespace
+
+void settleBoard(int leftCell) {
+    markLeftCell(leftCell);
+    pauseFor(kSettleWaitMs);
+    vacateLeftCells();
+}
+
+void runSettleSlot(int slot) {
+    markLeftCell(slotCells[static_cast<size_t>(slot)].load());
+    pendingMarks.fetch_sub(1);
+    pendingMarks.notify_all();
+    pauseFor(kSettleWaitMs);
+    vacateLeftCells();
+}
+
+void startSettleBoard(int leftCell) {
+    const int slot = settleSlot.load();
+    Worker& worker = *ruleWorkers().settlers[static_cast<size_t>(slot)];
+    worker.wait();
+    slotCells[static_cast<size_t>(slot)].store(leftCell);
+    pendingMarks.fetch_add(1);
+    worker.launch();
+    settleSlot.store((slot + 1) % kSettleWorkerCount);
+}
+
+void awaitLeftCellMarks() {
+    for (int32_t pending = pendingMarks.load(); pending != 0; pending = pendingMarks.load())
+        pendingMarks.wait(pending);
+}
+
+} // namespace velmora

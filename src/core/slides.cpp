@@ -1,0 +1,97 @@
+#include "core/slides.h"
+
+#include "core/block_moves.h"
+#include "core/boosts.h"
+#include "core/clock.h"
+#include "core/doors_and_gates.h"
+#include "core/game_state.h"
+#include "core/move_tables.h"
+#include "core/settle.h"
+#include "core/tile_codes.h"
+
+namespace velmora {
+namespace {
+
+// Long enough for the gate tick of the same move to turn the gates first.
+constexpr int kSlideStartWaitMs = 1;
+// After the boosts a slide handed over to, before the cell behind the ice turns to ice.
+constexpr int kAfterBoostWaitMs = 10;
+
+struct SlideRun {
+    int start;
+    int last;   // the last cell passed, or start when nothing was passed
+    int stop;   // the first cell not passed; -1 beyond the edge of the board
+};
+
+// Passes over ice (leaving a trail) and open ice gates, without moving the block yet.
+SlideRun passOverIce(int start, Direction d) {
+    if (board[start].load() == tile::Ice) board[start].store(tile::IceTrailFirst);
+    int last = start;
+    int next = neighbourOf(start, d);
+    for (int32_t code = cellCode(next); rules::slidePassesOver(code); code = cellCode(next)) {
+        if (tile::isIce(code)) board[next].store(tile::IceTrailFirst);
+        last = next;
+        next = neighbourOf(next, d);
+    }
+    return {start, last, next};
+}
+
+// The block rests on the last cell passed until it moves on.
+void occupyLastPassed(int last) {
+    const int32_t code = board[last].load();
+    if (tile::isIce(code)) board[last].store(tile::OccupiedIce);
+    else if (code == tile::IceGateB) board[last].store(tile::OccupiedIceGate);
+}
+
+// Lands on the stop cell; returns the cell to settle.
+int land(const SlideRun& run, Direction d) {
+    const int32_t code = cellCode(run.stop);
+    if (!rules::isSlideLanding(code)) {
+        moveBlockTo(run.last);
+        return run.start;
+    }
+    if (tile::isArrow(code)) {
+        board[run.last].store(tile::IceTrailFirst);
+        moveBlockTo(run.stop);
+        runBoost(rules::arrowDirection(code));
+        pauseFor(kAfterBoostWaitMs);
+        const int behind = neighbourOf(run.start, rules::opposite(d));
+        if (behind >= 0) board[behind].store(tile::IceTrailFirst);
+        return playerCell.load();
+    }
+    if (code == tile::Floor || code == tile::EndlessFloor) {
+        board[run.stop].store(tile::occupy(code));
+        board[run.last].store(tile::IceTrailFirst);
+    } else {
+        if (tile::isKey(code)) {
+            takeKey(code);
+            openDoors();
+        }
+        board[run.stop].store(tile::occupy(code));
+        // Only the rightward slide clears its trail cell at once here; the others leave it
+        // occupied for the settle sweep.
+        if (d == Direction::Right) board[run.last].store(tile::IceTrailFirst);
+    }
+    moveBlockTo(run.stop);
+    return run.start;
+}
+
+void slide(Direction d) {
+    const int start = playerCell.load();
+    pauseFor(kSlideStartWaitMs);
+    awaitGateTick();
+    const SlideRun run = passOverIce(start, d);
+    occupyLastPassed(run.last);
+    const int settleCell = land(run, d);
+    placePlayerBlockOn(playerCell.load());
+    settleBoard(settleCell);
+}
+
+} // namespace
+
+void slideLeft() { slide(Direction::Left); }
+void slideUp() { slide(Direction::Up); }
+void slideRight() { slide(Direction::Right); }
+void slideDown() { slide(Direction::Down); }
+
+} // namespace velmora

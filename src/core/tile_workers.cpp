@@ -1,0 +1,105 @@
+#include "core/tile_workers.h"
+
+#include "core/board.h"
+#include "core/cell_rewrite.h"
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/tile_codes.h"
+
+#include <cstdlib>
+
+namespace velmora {
+namespace {
+
+constexpr int kDecayIdleMs = 3;
+constexpr int kDecayStepMs = 100;
+constexpr int kTeleporterFrameMs = 300;
+constexpr int kSparkleStepMs = 50;
+constexpr int kIceTrailStep = 12;
+// r mod 10000 >= 9995: 15 chances in 32768 per cell and sweep with rand's range.
+constexpr int kSparkleModulus = 10000;
+constexpr int kSparkleThreshold = 9995;
+
+// One decay step of a cell. The floor under the block enters the crumble and is lowered in
+// the same sweep: 30 becomes 4 at once.
+int32_t decayed(int32_t code, bool underBlock) {
+    if (code == tile::OccupiedFloor && underBlock) code = tile::CrumblingFirst;
+    if (tile::isIceTrail(code)) code -= kIceTrailStep;
+    if (tile::isCrumbling(code)) code -= 1;
+    return code;
+}
+
+// Returns whether any cell still had something to decay.
+bool decaySweep() {
+    const int block = playerCell.load();
+    bool changed = false;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int32_t code = board[cell].load();
+        const int32_t next = decayed(code, cell == block);
+        if (next == code) continue;
+        rewriteCell(cell, code, next);
+        changed = true;
+    }
+    return changed;
+}
+
+void advanceTeleporters() {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int32_t code = board[cell].load();
+        if (!tile::isTeleporter(code)) continue;
+        rewriteCell(cell, code, code == tile::TeleporterLast ? tile::TeleporterFirst : code + 1);
+    }
+}
+
+void igniteSparkles() {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int32_t code = board[cell].load();
+        if (code == tile::Background && std::rand() % kSparkleModulus >= kSparkleThreshold)
+            rewriteCell(cell, code, tile::SparkleRiseFirst);
+    }
+}
+
+// The rise ends by jumping down to the top of the fade.
+void raiseSparkles() {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int32_t code = board[cell].load();
+        if (code < tile::SparkleRiseFirst) continue;
+        rewriteCell(cell, code, code == tile::SparkleRiseLast ? tile::SparkleFadeFirst : code + 1);
+    }
+}
+
+void fadeSparkles() {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int32_t code = board[cell].load();
+        if (code < tile::SparkleFadeLast || code > tile::SparkleFadeFirst) continue;
+        rewriteCell(cell, code, code == tile::SparkleFadeLast ? tile::Background : code - 1);
+    }
+}
+
+} // namespace
+
+void decayTiles() {
+    while (keepRunning()) {
+        if (decaySweep()) pauseFor(kDecayStepMs);
+        pauseFor(kDecayIdleMs);
+    }
+}
+
+void cycleTeleporters() {
+    while (keepRunning()) {
+        advanceTeleporters();
+        pauseFor(kTeleporterFrameMs);
+    }
+}
+
+void sparkleBackground() {
+    while (keepRunning()) {
+        igniteSparkles();
+        pauseFor(kSparkleStepMs);
+        raiseSparkles();
+        pauseFor(kSparkleStepMs);
+        fadeSparkles();
+    }
+}
+
+} // namespace velmora
