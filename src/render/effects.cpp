@@ -82,7 +82,7 @@ EffectWorkers& effectWorkers() {
     return workers;
 }
 
-void applyPublishedEffects(Scene& scene) {
+void applyPublishedEffects(SceneDrawables& scene) {
     scene.playerBlock.setPosition(static_cast<float>(playerBlockX.load()),
                                   static_cast<float>(playerBlockY.load()));
     const uint8_t grey = channel(playerGrey.load());

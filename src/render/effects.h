@@ -28,7 +28,7 @@ EffectWorkers& effectWorkers();
 
 // Copies the published block position and grey, flash alpha and arrow offset onto the
 // scene. Main thread, before each frame.
-void applyPublishedEffects(Scene& scene);
+void applyPublishedEffects(SceneDrawables& scene);
 
 struct FadeStep {
     uint8_t alpha;  // the alpha to draw this frame

@@ -14,64 +14,97 @@ constexpr Point kCounterOffset{11.f, -6.f};
 // Shown on entry 1 in both languages once a level was reached.
 constexpr const char* kLevelSelectionEntry = "Selection de niveau";
 
-using Layers = std::vector<const sf::Drawable*>;
+using Layers = std::vector<Layer>;
 
-void addBoardLayers(Scene& scene, const FrameInfo& info, Layers& layers) {
-    layers.push_back(&scene.tileMap);
-    layers.push_back(&scene.playerBlock);
+Layer menuEntryLayer(std::size_t entry) {
+    return static_cast<Layer>(static_cast<std::size_t>(Layer::MenuEntry0) + entry);
+}
+
+void addBoardLayers(SceneDrawables& scene, const FrameInfo& info, Layers& layers) {
+    layers.push_back(Layer::TileMap);
+    layers.push_back(Layer::PlayerBlock);
 
     scene.visitCounterText.setPosition(scene.playerBlock.getPosition() +
                                        kCounterOffset.vector());
     scene.visitCounterText.setString(counterLabel(info.codeUnderBlock));
-    layers.push_back(&scene.visitCounterText);
+    layers.push_back(Layer::VisitCounter);
 
-    layers.push_back(&scene.flashOverlay);
+    layers.push_back(Layer::FlashOverlay);
     sf::Color fade = scene.completionFade.getFillColor();
     fade.a = info.fadeAlpha;
     scene.completionFade.setFillColor(fade);
-    layers.push_back(&scene.completionFade);
+    layers.push_back(Layer::CompletionFade);
 }
 
-void addMenuLayer(Scene& scene, const FrameInfo& info, Layers& layers) {
-    layers.push_back(&scene.titleText);
+void addMenuLayer(SceneDrawables& scene, const FrameInfo& info, Layers& layers) {
+    layers.push_back(Layer::Title);
     scene.menuBar.setPosition(info.menuBarPosition);
-    layers.push_back(&scene.menuBar);
+    layers.push_back(Layer::MenuBar);
 
     for (std::size_t entry = 0; entry < scene.menuEntries.size(); ++entry)
         scene.menuEntries[entry].setString(fromLatin1(info.menuEntries[entry]));
     const bool levelReached = info.progress != -1;
     if (levelReached) {
-        layers.push_back(&scene.menuEntries[0]);
+        layers.push_back(Layer::MenuEntry0);
         scene.menuEntries[1].setString(kLevelSelectionEntry);
     }
     for (std::size_t entry = 1; entry < scene.menuEntries.size(); ++entry)
-        layers.push_back(&scene.menuEntries[entry]);
+        layers.push_back(menuEntryLayer(entry));
 }
 
-void addLevelLayer(Scene& scene, const FrameInfo& info, Layers& layers) {
+void addLevelLayer(SceneDrawables& scene, const FrameInfo& info, Layers& layers) {
     const bool selecting = info.screen == Screen::Selection;
     if (selecting) {
         scene.selectionTitleText.setString(selectionTitle(info.currentLevel));
-        layers.push_back(&scene.selectionTitleText);
+        layers.push_back(Layer::SelectionTitle);
     } else {
         scene.levelNameText.setString(fromLatin1(info.levelName));
-        layers.push_back(&scene.levelNameText);
+        layers.push_back(Layer::LevelName);
     }
 
     scene.levelNumberText.setString(levelNumber(info.currentLevel));
     if (selecting) {
-        if (info.leftArrowShown) layers.push_back(&scene.leftArrow);
-        if (info.rightArrowShown) layers.push_back(&scene.rightArrow);
+        if (info.leftArrowShown) layers.push_back(Layer::LeftArrow);
+        if (info.rightArrowShown) layers.push_back(Layer::RightArrow);
     } else {
-        layers.push_back(&scene.levelNumberText);
-        layers.push_back(&scene.helpText);
+        layers.push_back(Layer::LevelNumber);
+        layers.push_back(Layer::Help);
     }
 
     if (info.moveBudget > 0) {
         scene.movesLeftText.setString(movesLeftString(info.movesLeft));
         scene.movesLeftText.setFillColor(info.movesLeft == 0 ? kRed.color() : kWhite.color());
-        layers.push_back(&scene.movesLeftText);
+        layers.push_back(Layer::MovesLeft);
     }
+}
+
+const sf::Drawable& drawableOf(const Scene& scene, Layer layer) {
+    switch (layer) {
+    case Layer::TileMap: return scene.tileMap;
+    case Layer::PlayerBlock: return scene.playerBlock;
+    case Layer::VisitCounter: return scene.visitCounterText;
+    case Layer::FlashOverlay: return scene.flashOverlay;
+    case Layer::CompletionFade: return scene.completionFade;
+    case Layer::Title: return scene.titleText;
+    case Layer::MenuBar: return scene.menuBar;
+    case Layer::MenuEntry0:
+    case Layer::MenuEntry1:
+    case Layer::MenuEntry2:
+    case Layer::MenuEntry3:
+    case Layer::MenuEntry4:
+    case Layer::MenuEntry5:
+    case Layer::MenuEntry6:
+        return scene.menuEntries[static_cast<std::size_t>(layer) -
+                                 static_cast<std::size_t>(Layer::MenuEntry0)];
+    case Layer::SelectionTitle: return scene.selectionTitleText;
+    case Layer::LeftArrow: return scene.leftArrow;
+    case Layer::RightArrow: return scene.rightArrow;
+    case Layer::LevelName: return scene.levelNameText;
+    case Layer::LevelNumber: return scene.levelNumberText;
+    case Layer::Help: return scene.helpText;
+    case Layer::MovesLeft: return scene.movesLeftText;
+    }
+    return scene.tileMap;
 }
 
 } // namespace
@@ -93,7 +126,7 @@ FrameInfo frameInfoFromGameState() {
     return info;
 }
 
-std::vector<const sf::Drawable*> composeFrame(Scene& scene, const FrameInfo& info) {
+std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info) {
     Layers layers;
     addBoardLayers(scene, info, layers);
     if (info.screen == Screen::Menu)
@@ -106,7 +139,7 @@ std::vector<const sf::Drawable*> composeFrame(Scene& scene, const FrameInfo& inf
 void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info) {
     const auto layers = composeFrame(scene, info);
     target.clear(sf::Color::Transparent);
-    for (const sf::Drawable* layer : layers) target.draw(*layer);
+    for (const Layer layer : layers) target.draw(drawableOf(scene, layer));
 }
 
 } // namespace velmora

@@ -38,9 +38,34 @@ struct FrameInfo {
 // menu entries, the bar position and the fade alpha.
 FrameInfo frameInfoFromGameState();
 
+// The objects a frame draws, each naming one drawable of the scene.
+enum class Layer {
+    TileMap,
+    PlayerBlock,
+    VisitCounter,
+    FlashOverlay,
+    CompletionFade,
+    Title,
+    MenuBar,
+    MenuEntry0,  // MenuEntry0 + n is entry n
+    MenuEntry1,
+    MenuEntry2,
+    MenuEntry3,
+    MenuEntry4,
+    MenuEntry5,
+    MenuEntry6,
+    SelectionTitle,
+    LeftArrow,
+    RightArrow,
+    LevelName,
+    LevelNumber,
+    Help,
+    MovesLeft,
+};
+
 // Rewrites the per-frame strings, colours and positions and lists what to draw, bottom to
 // top. Needs no graphics context, so tests check the layers without a window.
-std::vector<const sf::Drawable*> composeFrame(Scene& scene, const FrameInfo& info);
+std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info);
 
 // Clears `target` to transparent and draws the composed layers. Call
 // applyPublishedEffects(scene) first so the frame shows the workers' latest values.

@@ -56,7 +56,7 @@ constexpr std::array<TextSpec, 14> kTextSpecs{{
     {"", 40, kWhite, Point{895.f, 5.f}},
 }};
 
-std::array<sf::Text*, 14> textsInCreationOrder(Scene& s) {
+std::array<sf::Text*, 14> textsInCreationOrder(SceneDrawables& s) {
     return {&s.selectionTitleText, &s.visitCounterText, &s.helpText, &s.movesLeftText,
             &s.titleText, &s.levelNameText, &s.menuEntries[0], &s.menuEntries[1],
             &s.menuEntries[2], &s.menuEntries[3], &s.menuEntries[4], &s.menuEntries[5],
@@ -65,12 +65,12 @@ std::array<sf::Text*, 14> textsInCreationOrder(Scene& s) {
 
 } // namespace
 
-Scene::Scene()
+SceneDrawables::SceneDrawables()
     : playerBlock(kBlockSize.vector()), flashOverlay(kOverlaySize.vector()),
       completionFade(kOverlaySize.vector()), leftArrow(sf::Triangles, 3),
       rightArrow(sf::Triangles, 3), menuBar(kMenuBarSize.vector()) {}
 
-void buildShapes(Scene& scene) {
+void buildShapes(SceneDrawables& scene) {
     scene.flashOverlay.setFillColor(kFlashRest.color());
     scene.flashOverlay.setPosition(0.f, 0.f);
     scene.completionFade.setSize(kOverlaySize.vector());
@@ -83,9 +83,9 @@ void buildShapes(Scene& scene) {
     }
 }
 
-void loadGameFont(Scene& scene) { (void)scene.gameFont.loadFromFile(kFontPath); }
+void loadGameFont(SceneDrawables& scene) { (void)scene.gameFont.loadFromFile(kFontPath); }
 
-void buildTexts(Scene& scene) {
+void buildTexts(SceneDrawables& scene) {
     const auto texts = textsInCreationOrder(scene);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         sf::Text& text = *texts[i];
@@ -107,12 +107,12 @@ void buildMenuBar(Scene& scene) {
     scene.menuBar.setTexture(&scene.menuTexture, false);
 }
 
-void buildPlayerBlock(Scene& scene) {
+void buildPlayerBlock(SceneDrawables& scene) {
     scene.playerBlock.setFillColor(sf::Color::White);
     scene.playerBlock.setPosition(kBlockStart.vector());
 }
 
-void placeArrows(Scene& scene, int offset) {
+void placeArrows(SceneDrawables& scene, int offset) {
     const auto shift = static_cast<float>(offset);
     for (std::size_t v = 0; v < 3; ++v) {
         scene.leftArrow[v].position = {kLeftArrowRest[v].x + shift, kLeftArrowRest[v].y};

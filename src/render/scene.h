@@ -16,18 +16,19 @@ namespace velmora {
 
 inline constexpr int kMenuEntryCount = 7;
 
-struct Scene {
-    Scene();
-    // The texts point at gameFont and the bar at menuTexture: a copy would dangle.
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
+// The drawables that need no graphics context (SFML ties every texture to one), so the
+// frame's composition and the effects can be checked without a window.
+struct SceneDrawables {
+    SceneDrawables();
+    // The texts point at gameFont: a copy would dangle.
+    SceneDrawables(const SceneDrawables&) = delete;
+    SceneDrawables& operator=(const SceneDrawables&) = delete;
 
     sf::RectangleShape playerBlock;
     sf::RectangleShape flashOverlay;
     sf::RectangleShape completionFade;
     sf::VertexArray leftArrow;
     sf::VertexArray rightArrow;
-    sf::Texture menuTexture;
     sf::RectangleShape menuBar;
     sf::Font gameFont;
 
@@ -39,24 +40,28 @@ struct Scene {
     sf::Text levelNameText;
     std::array<sf::Text, kMenuEntryCount> menuEntries;
     sf::Text levelNumberText;
+};
 
+// The whole scene: the drawables and the two textures, which need a graphics context.
+struct Scene : SceneDrawables {
+    sf::Texture menuTexture;
     TileMap tileMap;
 };
 
 // Start-up builds the scene in these steps, in this order; each is separate because the
 // start-up sequence interleaves them with its own steps.
 // Overlays, fade and the two selection arrows at rest.
-void buildShapes(Scene& scene);
+void buildShapes(SceneDrawables& scene);
 // The font every text uses; a missing font only leaves the texts without glyphs.
-void loadGameFont(Scene& scene);
+void loadGameFont(SceneDrawables& scene);
 // The fourteen texts: string, font, size, colour and position, in creation order.
-void buildTexts(Scene& scene);
+void buildTexts(SceneDrawables& scene);
 // The orange menu bar over menu.png at the place of entry 1; a missing picture is ignored.
 void buildMenuBar(Scene& scene);
 // The block, white, at its start-up position.
-void buildPlayerBlock(Scene& scene);
+void buildPlayerBlock(SceneDrawables& scene);
 // Both selection arrows `offset` units towards the centre from their rest places.
-void placeArrows(Scene& scene, int offset);
+void placeArrows(SceneDrawables& scene, int offset);
 
 // (Re)loads the tile map from the sheet at `path` with 32 x 32 tiles; false when the sheet
 // cannot be read (the game cannot go on without it).

@@ -1,0 +1,30 @@
+#include "render/latin1.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velmora {
+namespace {
+
+std::u32string codePoints(const sf::String& s) { return {s.begin(), s.end()}; }
+
+TEST(Latin1, AccentedLettersReachTheText) {
+    struct Case {
+        std::string bytes;
+        std::u32string expected;
+    };
+    const Case cases[] = {
+        {"Langue : Fran\xE7" "ais", U"Langue : Français"},
+        {"T\xE9l\xE9portation !", U"Téléportation !"},
+        {"Compte \xE0 rebourds", U"Compte à rebourds"},
+        {"", U""},
+        {"\xFF", U"\u00FF"},
+        // The Windows-1252 range that Latin-1 leaves to control codes.
+        {"\x80 \x92\x9C", U"\u20AC \u2019\u0153"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(codePoints(fromLatin1(c.bytes)), c.expected);
+}
+
+} // namespace
+} // namespace velmora
