@@ -1,0 +1,54 @@
+#pragma once
+// Small boards drawn as text for rules tests, and a fixture that runs the real engine on
+// them through the virtual clock.
+//
+// Legend: '.' Background 29, '#' Wall 0, 'c' AltWall 12, 'o' Floor 6, 'S' the block's
+// start (30), '<' '^' '>' 'v' arrows 18..21, 'x' EndlessFloor 24, 'b' EntryFloor 38,
+// 'g' GateClosed 60, 'G' GateOpen 61, 'D' 'E' 'F' DoorA 62, 63, 67, 'H' 'I' DoorB 68, 73,
+// 'N' DoorC 74, 'K' 'L' 'M' keys A, B, C (80..82), 'p' 'q' 'r' MultiFloor 83..85,
+// 'i' Ice 86, 't' IceTrail 134, 'j' IceGateA 90, 'J' IceGateB 91, 'T' Teleporter 92,
+// '1'..'5' Crumbling.
+#include "support/virtual_clock.h"
+
+#include "core/board.h"
+#include "core/teleport_pairs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+namespace velmora::testing {
+
+// The code a legend character stands for; an unknown character fails the test.
+int32_t fixtureCode(char symbol);
+
+// Lays the rows with their top-left character on (column, row); cells outside keep their
+// code. An 'S' becomes the block's cell.
+void layBoard(std::initializer_list<std::string_view> rows, int column = 0, int row = 0);
+
+int32_t codeAt(int column, int row);
+
+// Fresh game state and a virtual clock for every test; at the end every worker the test
+// started is stopped and waited for, and the shared hooks are put back.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    // One direction key, then `ms` of virtual time.
+    void press(Direction d, int ms = 100);
+    void startDecay();
+    void startTeleporterCycle();
+    void startSparkle();
+
+    VirtualClock clock;
+
+private:
+    const TeleportPairs* savedPairs_;
+    std::function<void()> savedFlash_;
+};
+
+} // namespace velmora::testing
