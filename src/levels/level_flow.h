@@ -1,6 +1,7 @@
 #pragma once
 // Moving from level to level: loading a level into the board on its worker, restarting,
 // skipping, and the per-frame goal test with the completion fade.
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -16,5 +17,39 @@ void showLevelName(int level);
 void launchLoadLevel();
 // Waits for a running load to end (tests, and the way out).
 void waitForLoadLevel();
+
+// The loadLevel worker body: copies level currentLevel into the board, with its budget,
+// teleporter pairs, start cell and block position, while key presses are held off.
+void loadLevel();
+// Set from just before a load starts until it has copied the whole grid. The goal test
+// skips its check meanwhile: a half-copied board must never count as finished.
+extern std::atomic<bool> levelLoading;
+
+// The goal test: no cell of the board holds a code that still needs a visit.
+bool isLevelFinished();
+
+// R: restarts the level on the board, unless moves are held (a fade, a boost's wait, the
+// selection).
+void resetLevel();
+// K: the level on the board counts as finished at the next completion step.
+void requestSkip();
+
+// Alpha of the completion fade for the frame being drawn, 0 when no fade is running.
+// Main thread only; the app copies it onto the fade rectangle.
+extern int completionFadeAlpha;
+
+enum class CompletionOutcome {
+    None,       // the level is not finished (or is still loading)
+    Fading,     // one more frame of the fade
+    NextLevel,  // the fade ended and the next level is loading
+    GameOver,   // the last level was finished: the board is empty, the menu shows
+};
+// The goal test and one completion step; the main loop calls it once per frame while a
+// level is shown, after the frame's events.
+//
+// In the level selection a skip moves the preview on like a finished level, except on
+// level 29: there the selection has no next level to show (skipMayAdvancePreview()), so
+// the skip is dropped and nothing else happens. currentLevel never reaches 30.
+CompletionOutcome completionStep();
 
 } // namespace velmora

@@ -1,0 +1,128 @@
+#include "levels/level_flow.h"
+
+#include "core/board.h"
+#include "core/game_state.h"
+#include "core/teleport_pairs.h"
+#include "core/tile_codes.h"
+#include "core/worker.h"
+#include "levels/catalogue.h"
+#include "levels/selection.h"
+#include "levels/settings.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+std::string levelNameText;
+std::atomic<bool> levelLoading{false};
+int completionFadeAlpha = 0;
+
+namespace {
+
+constexpr int kFadeStep = 30;
+constexpr int kFadeOpaque = 255;
+constexpr int32_t kLastLevel = kLevelCount - 1;
+
+Worker& loadLevelWorker() {
+    static Worker worker("loadLevel", loadLevel);
+    return worker;
+}
+
+void copyGridIntoBoard(const LevelGrid& stored) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int32_t code = stored[static_cast<size_t>(cell)] - 1;
+        board[static_cast<size_t>(cell)].store(code);
+        if (code == tile::OccupiedFloor) {
+            playerCell = cell;
+            placePlayerBlockOn(cell);
+        }
+    }
+}
+
+void endGame() {
+    const LevelGrid& empty = emptyBoard();
+    for (int cell = 0; cell < kCellCount; ++cell)
+        board[static_cast<size_t>(cell)].store(empty[static_cast<size_t>(cell)] - 1);
+    progress = kLastLevel;
+    currentLevel = -1;
+    progressIsHighest = true;
+    playerCell = 0;
+}
+
+} // namespace
+
+void showLevelName(int level) { levelNameText = levelName(settings.language, level); }
+
+void launchLoadLevel() {
+    // Raised only once the previous load has ended, so that its end cannot lower it again.
+    loadLevelWorker().wait();
+    levelLoading = true;
+    loadLevelWorker().launch();
+}
+
+void waitForLoadLevel() { loadLevelWorker().wait(); }
+
+void loadLevel() {
+    const int32_t level = currentLevel.load();
+    if (level < 0 || level > kLastLevel) {
+        levelLoading = false;
+        return;
+    }
+    keyTakenA = false;
+    keyTakenB = false;
+    keyTakenC = false;
+    gatePhase = true;
+    inputReady = false;
+    movesLeft = moveBudget(level);
+    activeTeleportPairs = &teleportPairs(level);
+    copyGridIntoBoard(grid(level));
+    inputReady = true;
+    levelLoading = false;
+}
+
+bool isLevelFinished() {
+    return std::none_of(board.begin(), board.end(),
+                        [](const std::atomic<int32_t>& cell) { return tile::isUnfinished(cell.load()); });
+}
+
+void resetLevel() {
+    if (!movesEnabled.load() || completionFadeAlpha > 0) return;
+    const int32_t level = currentLevel.load();
+    if (level >= 0) showLevelName(level);
+    launchLoadLevel();
+}
+
+void requestSkip() { skipRequested = true; }
+
+CompletionOutcome completionStep() {
+    const int32_t level = currentLevel.load();
+    if (level < 0) return CompletionOutcome::None;
+    // Once the fade has begun it runs to its end.
+    const bool finished = skipRequested.load() || completionFadeAlpha > 0 ||
+                          (!levelLoading.load() && isLevelFinished());
+    if (!finished) return CompletionOutcome::None;
+    if (!skipMayAdvancePreview()) {
+        skipRequested = false;
+        return CompletionOutcome::None;
+    }
+
+    movesEnabled = false;
+    completionFadeAlpha = std::min(completionFadeAlpha + kFadeStep, kFadeOpaque);
+    if (completionFadeAlpha < kFadeOpaque) return CompletionOutcome::Fading;
+
+    completionFadeAlpha = 0;
+    skipRequested = false;
+    const int32_t next = level + 1;
+    if (next > kLastLevel) {
+        endGame();
+        return CompletionOutcome::GameOver;
+    }
+    progress = std::max(progress.load(), next);
+    currentLevel = next;
+    showLevelName(next);
+    launchLoadLevel();
+    movesEnabled = true;
+    return CompletionOutcome::NextLevel;
+}
+
+} // namespace velmora
