@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/start_up.h"
+
+int main() { return velmora::startUp(); }

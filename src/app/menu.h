@@ -3,6 +3,7 @@
 // once. Main thread only. The app copies the texts (Latin-1 bytes) and the bar position
 // onto the drawn objects each frame.
 #include "app/resolution.h"
+#include "render/scene.h"  // kMenuEntryCount: the drawn entries and these are the same seven
 
 #include <array>
 #include <cstdint>
@@ -19,7 +20,6 @@ enum class MenuEntry : int32_t {
     Resolution = 5,
     Quit = 6,
 };
-inline constexpr int kMenuEntryCount = 7;
 
 struct MenuBarPosition {
     float x;

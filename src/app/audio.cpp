@@ -1,0 +1,64 @@
+#include "app/audio.h"
+
+#include "app/ressource_paths.h"
+#include "core/events.h"
+
+#include <SFML/Audio/InputSoundFile.hpp>
+
+namespace velmora {
+namespace {
+
+// Decoding the file needs no audio device, unlike loading it into OpenAL: this tells a
+// broken file apart from a machine without sound output.
+bool decodes(const std::string& path) {
+    sf::InputSoundFile file;
+    return file.openFromFile(path);
+}
+
+} // namespace
+
+bool loadSoundFile(sf::SoundBuffer& buffer, const std::string& path) {
+    if (!decodes(path)) return false;
+    // Can only fail for want of a device now; the game then plays on without sound.
+    buffer.loadFromFile(path);
+    return true;
+}
+
+bool openMusicFile(sf::Music& music, const std::string& path) {
+    if (!decodes(path)) return false;
+    music.openFromFile(path);
+    return true;
+}
+
+bool startAudio(Audio& audio) {
+    if (!loadSoundFile(audio.pickupBuffer, ressource::kPickupSound)) return false;
+    if (!loadSoundFile(audio.selectBuffer, ressource::kSelectSound)) return false;
+    audio.pickupSound.setBuffer(audio.pickupBuffer);
+    audio.pickupSound.setVolume(kSoundVolume);
+    audio.selectSound.setBuffer(audio.selectBuffer);
+    audio.selectSound.setVolume(kSoundVolume);
+
+    if (!openMusicFile(audio.music, ressource::kMusic)) return false;
+    audio.music.play();
+    audio.music.setLoop(true);
+    audio.pickupsHeard = pickupCount.load();
+    return true;
+}
+
+void toggleMute(Audio& audio) {
+    const bool on = audio.music.getVolume() == kMusicVolume;
+    audio.music.setVolume(on ? 0.f : kMusicVolume);
+    audio.pickupSound.setVolume(on ? 0.f : kSoundVolume);
+    audio.selectSound.setVolume(on ? 0.f : kSoundVolume);
+}
+
+void playPendingPickups(Audio& audio) {
+    const uint32_t count = pickupCount.load();
+    if (count == audio.pickupsHeard) return;
+    // Several keys taken within one frame would restart the same sound at the same
+    // instant: one play is what the player hears either way.
+    audio.pickupsHeard = count;
+    audio.pickupSound.play();
+}
+
+} // namespace velmora

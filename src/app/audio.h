@@ -1,0 +1,41 @@
+#pragma once
+// The music and the two sounds. One key mutes and restores them all; the music's volume
+// is the mute state (100 on, 0 muted), so there is no flag to keep in step with it.
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+inline constexpr float kMusicVolume = 100.f;
+inline constexpr float kSoundVolume = 40.f;
+
+struct Audio {
+    sf::SoundBuffer pickupBuffer;
+    sf::SoundBuffer selectBuffer;
+    sf::Sound pickupSound;
+    sf::Sound selectSound;
+    sf::Music music;
+    uint32_t pickupsHeard = 0;  // pickupCount when the pickup sound last played
+};
+
+// Loads a sound from `path`. False only when the file is missing or does not decode: a
+// file that decodes is accepted even where no audio device exists, and then plays silently.
+bool loadSoundFile(sf::SoundBuffer& buffer, const std::string& path);
+// Opens streamed music from `path`, with the same rule as loadSoundFile.
+bool openMusicFile(sf::Music& music, const std::string& path);
+
+// Loads both sounds at their volume and starts the looping music. False when one of the
+// three files is missing or does not decode; the game cannot start without them.
+bool startAudio(Audio& audio);
+
+// M: music 100 -> 0 and sounds 40 -> 0, or everything back on.
+void toggleMute(Audio& audio);
+
+// Plays the pickup sound when the rules took a key since the last call. Main thread only.
+void playPendingPickups(Audio& audio);
+
+} // namespace velmora

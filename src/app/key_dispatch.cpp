@@ -1,0 +1,52 @@
+#include "app/key_dispatch.h"
+
+#include "app/game_exit.h"
+#include "app/key_bindings.h"
+#include "app/menu.h"
+#include "app/resolution.h"
+#include "core/game_state.h"
+#include "core/moves.h"
+#include "levels/level_flow.h"
+#include "levels/progress.h"
+#include "levels/selection.h"
+#include "levels/settings.h"
+
+namespace velmora {
+namespace {
+
+void activateEntry(Shell& shell) {
+    SfmlWindowSize windowSize(shell.window);
+    if (activateMenuEntry(windowSize) == MenuOutcome::Quit) closeGame(shell);
+}
+
+void playIfAsked(Shell& shell, MenuOutcome outcome) {
+    if (outcome == MenuOutcome::PlaySelectSound) shell.audio.selectSound.play();
+}
+
+} // namespace
+
+void dispatchKey(Shell& shell, sf::Keyboard::Key key) {
+    const Screen screen = screenShown(currentLevel.load(), selectionOpen.load());
+    // requestMove checks the move guards itself (moves left, moves enabled, the board's
+    // edge), so a move key only has to say which way.
+    switch (actionFor(key, settings.keyboardLayout, screen)) {
+    case Action::None: break;
+    case Action::ActivateEntry: activateEntry(shell); break;
+    case Action::StartLevel: confirmSelection(); break;
+    case Action::ToggleMute: toggleMute(shell.audio); break;
+    case Action::ResumeAtProgress: quickResume(); break;
+    case Action::LeaveLevel: leaveLevelToMenu(); break;
+    case Action::RestartLevel: resetLevel(); break;
+    case Action::SkipLevel: requestSkip(); break;
+    case Action::CursorUp: playIfAsked(shell, moveMenuCursorUp()); break;
+    case Action::CursorDown: playIfAsked(shell, moveMenuCursorDown()); break;
+    case Action::PreviousLevel: stepSelectionLeft(); break;
+    case Action::NextLevel: stepSelectionRight(); break;
+    case Action::MoveDown: requestMove(Direction::Down); break;
+    case Action::MoveUp: requestMove(Direction::Up); break;
+    case Action::MoveRight: requestMove(Direction::Right); break;
+    case Action::MoveLeft: requestMove(Direction::Left); break;
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,92 @@
+#include "app/main_loop.h"
+
+#include "app/game_exit.h"
+#include "app/key_dispatch.h"
+#include "app/menu.h"
+#include "app/worker_inventory.h"
+#include "core/cool_down.h"
+#include "core/game_state.h"
+#include "levels/catalogue.h"
+#include "levels/level_flow.h"
+#include "levels/save_file.h"
+#include "levels/settings.h"
+#include "render/effects.h"
+#include "render/frame.h"
+
+#include <SFML/Window/Event.hpp>
+
+namespace velmora {
+namespace {
+
+constexpr unsigned kFrameRate = 30;
+
+// Reads the sheet of the colours setting again, so a change of colours shows at once.
+bool rebuildTileMap(Shell& shell) {
+    return loadTileMap(shell.scene, tileSheetPath(settings.alternativeColours));
+}
+
+// A key press is handled only while input is ready; handled or dropped, the tile map is
+// rebuilt after it. False when that rebuild failed.
+bool handleKeyPress(Shell& shell, sf::Keyboard::Key key) {
+    if (inputReady.load()) {
+        dispatchKey(shell, key);
+        startCoolDown();
+    }
+    return rebuildTileMap(shell);
+}
+
+// Drains the event queue. False when the game cannot go on.
+bool handleEvents(Shell& shell) {
+    sf::Event event;
+    while (shell.window.pollEvent(event)) {
+        if (event.type == sf::Event::Closed) {
+            closeGame(shell);
+        } else if (event.type == sf::Event::KeyPressed) {
+            if (!handleKeyPress(shell, event.key.code)) return false;
+        }
+    }
+    return true;
+}
+
+FrameInfo frameInfo() {
+    FrameInfo info = frameInfoFromGameState();
+    if (info.currentLevel >= 0) info.moveBudget = moveBudget(info.currentLevel);
+    info.levelName = levelNameText;
+    info.menuEntries = menuEntries;
+    info.menuBarPosition = {menuBarPosition.x, menuBarPosition.y};
+    info.fadeAlpha = static_cast<uint8_t>(completionFadeAlpha);
+    return info;
+}
+
+void presentFrame(Shell& shell) {
+    applyPublishedEffects(shell.scene);
+    playPendingPickups(shell.audio);
+    drawFrame(shell.window, shell.scene, frameInfo());
+    shell.window.setFramerateLimit(kFrameRate);
+    shell.window.display();
+}
+
+// The tile sheet is gone: stop the workers so the process can end, and save nothing.
+int abandon(Shell& shell) {
+    stopEndlessWorkers();
+    shell.window.close();
+    return -1;
+}
+
+} // namespace
+
+int runMainLoop(Shell& shell) {
+    startLoopWorker();
+    while (shell.window.isOpen()) {
+        if (!handleEvents(shell)) return abandon(shell);
+        if (currentLevel.load() != -1) completionStep();
+        if (!rebuildTileMap(shell)) return abandon(shell);
+        // A close during this turn's events still lets the turn's logic run; there is
+        // just no window left to draw in.
+        if (shell.window.isOpen()) presentFrame(shell);
+    }
+    writeSaveFile();
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,17 @@
+#pragma once
+// What the application owns for the whole run: the sound, the window and everything drawn
+// in it. Workers never touch these; they publish plain values the main loop applies.
+#include "app/audio.h"
+#include "render/scene.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+namespace velmora {
+
+struct Shell {
+    Audio audio;
+    sf::RenderWindow window;
+    Scene scene;
+};
+
+} // namespace velmora

@@ -1,0 +1,60 @@
+#include "app/start_up.h"
+
+#include "app/console.h"
+#include "app/main_loop.h"
+#include "app/menu.h"
+#include "app/resolution.h"
+#include "app/shell.h"
+#include "app/window_setup.h"
+#include "app/worker_inventory.h"
+#include "core/board.h"
+#include "core/tile_codes.h"
+#include "levels/catalogue.h"
+#include "levels/save_file.h"
+#include "render/scene.h"
+
+#include <memory>
+
+namespace velmora {
+namespace {
+
+void buildScene(Scene& scene) {
+    buildShapes(scene);
+    loadGameFont(scene);
+    buildTexts(scene);
+    buildMenuBar(scene);
+    buildPlayerBlock(scene);
+}
+
+void applySavedSettings(sf::RenderWindow& window) {
+    readSaveFile();
+    applySettingsToMenu();
+    SfmlWindowSize windowSize(window);
+    setResolution(windowSize);
+}
+
+} // namespace
+
+int startUp() {
+    hideConsole();
+    fillBoard(tile::Background);
+
+    // Large, and the workers read the board while it lives: kept off the stack and alive
+    // until the loop has ended.
+    auto shell = std::make_unique<Shell>();
+    if (!startAudio(shell->audio)) return -1;
+
+    openGameWindow(shell->window);
+    buildScene(shell->scene);
+    // The colours setting is not read yet: the first sheet is always the normal one.
+    if (!loadTileMap(shell->scene, tileSheetPath(false))) return -1;
+
+    connectTeleportFlash();
+    startWindowWorkers();
+    setWindowIcon(shell->window);
+    applySavedSettings(shell->window);
+    buildLevelTables();
+    return runMainLoop(*shell);
+}
+
+} // namespace velmora

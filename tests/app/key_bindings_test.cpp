@@ -1,0 +1,57 @@
+#include "app/key_bindings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+using Key = sf::Keyboard::Key;
+using A = Action;
+
+// One row per key: what it does in the menu, the selection and play, first with the
+// AZERTY layout, then with QWERTY.
+struct Row {
+    Key key;
+    std::array<Action, 3> azerty;
+    std::array<Action, 3> qwerty;
+};
+
+constexpr std::array kExpected{
+    Row{Key::Return, {A::ActivateEntry, A::StartLevel, A::None}, {A::ActivateEntry, A::StartLevel, A::None}},
+    Row{Key::M, {A::ToggleMute, A::ToggleMute, A::ToggleMute}, {A::ToggleMute, A::ToggleMute, A::ToggleMute}},
+    Row{Key::Escape, {A::ResumeAtProgress, A::None, A::LeaveLevel}, {A::ResumeAtProgress, A::None, A::LeaveLevel}},
+    Row{Key::Down, {A::CursorDown, A::None, A::MoveDown}, {A::CursorDown, A::None, A::MoveDown}},
+    Row{Key::Up, {A::CursorUp, A::None, A::MoveUp}, {A::CursorUp, A::None, A::MoveUp}},
+    Row{Key::Left, {A::None, A::PreviousLevel, A::MoveLeft}, {A::None, A::PreviousLevel, A::MoveLeft}},
+    Row{Key::Right, {A::None, A::NextLevel, A::MoveRight}, {A::None, A::NextLevel, A::MoveRight}},
+    Row{Key::S, {A::None, A::None, A::MoveDown}, {A::None, A::None, A::MoveDown}},
+    Row{Key::D, {A::None, A::None, A::MoveRight}, {A::None, A::None, A::MoveRight}},
+    Row{Key::Z, {A::None, A::None, A::MoveUp}, {A::None, A::None, A::None}},
+    Row{Key::W, {A::None, A::None, A::None}, {A::None, A::None, A::MoveUp}},
+    Row{Key::Q, {A::None, A::None, A::MoveLeft}, {A::None, A::None, A::None}},
+    Row{Key::A, {A::None, A::None, A::None}, {A::None, A::None, A::MoveLeft}},
+    Row{Key::R, {A::None, A::None, A::RestartLevel}, {A::None, A::None, A::RestartLevel}},
+    Row{Key::K, {A::None, A::SkipLevel, A::SkipLevel}, {A::None, A::SkipLevel, A::SkipLevel}},
+    // Keys the game does not use.
+    Row{Key::X, {A::None, A::None, A::None}, {A::None, A::None, A::None}},
+    Row{Key::Space, {A::None, A::None, A::None}, {A::None, A::None, A::None}},
+    Row{Key::Num1, {A::None, A::None, A::None}, {A::None, A::None, A::None}},
+};
+
+constexpr std::array kScreens{Screen::Menu, Screen::Selection, Screen::Play};
+
+TEST(KeyBindings, EveryKeyOnEveryScreenWithBothLayouts) {
+    for (const Row& row : kExpected) {
+        for (size_t s = 0; s < kScreens.size(); ++s) {
+            EXPECT_EQ(actionFor(row.key, KeyboardLayout::Azerty, kScreens[s]), row.azerty[s])
+                << "key " << row.key << ", AZERTY, screen " << s;
+            EXPECT_EQ(actionFor(row.key, KeyboardLayout::Qwerty, kScreens[s]), row.qwerty[s])
+                << "key " << row.key << ", QWERTY, screen " << s;
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,209 @@
+# Shared by the whole-program tests: each test sources this file, gets its own X display
+# and its own working folder (a copy of the Ressources), starts the game, plays it with
+# real key presses, looks at screenshots and checks how the game ended.
+#
+# Environment (set by CTest): VELMORA_BIN, VELMORA_RESSOURCES, VELMORA_TEST_TOOLS.
+set -euo pipefail
+
+: "${VELMORA_BIN:?path of the built game}"
+: "${VELMORA_RESSOURCES:?folder of the game files}"
+: "${VELMORA_TEST_TOOLS:?folder of close_window and wav_levels}"
+
+TEST_NAME=$(basename "$0" .sh)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmora-$TEST_NAME.XXXXXX")
+RES="$WORK/Ressources"
+SAVE="$RES/save.sav"
+cp -r "$VELMORA_RESSOURCES" "$RES"
+rm -f "$SAVE"  # every test starts as a first run unless it writes a save file itself
+
+GAME_PID=""
+XVFB_PID=""
+WINDOW=""
+STATUS=""
+SOUND_CONF=""
+SHOT_COUNT=0
+WIN_X=0
+WIN_Y=0
+
+log() { echo "[$TEST_NAME] $*"; }
+
+finish() {
+    local rc=$?
+    if [ -n "$GAME_PID" ] && game_running; then
+        kill "$GAME_PID" 2>/dev/null || true
+        wait "$GAME_PID" 2>/dev/null || true
+    fi
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    if [ "$rc" -eq 0 ]; then
+        rm -rf "$WORK"
+    else
+        log "kept for a look: $WORK"
+        [ -f "$WORK/game.log" ] && tail -n 20 "$WORK/game.log" | sed "s/^/[$TEST_NAME] game: /"
+    fi
+    exit "$rc"
+}
+trap finish EXIT
+
+fail() {
+    echo "[$TEST_NAME] FAIL: $*" >&2
+    exit 1
+}
+
+check() {  # check "what" command...
+    local what=$1
+    shift
+    "$@" || fail "$what"
+}
+
+# Polls `command...` every 0.1 s until it succeeds; false after `seconds`.
+wait_until() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ! "$@" 2>/dev/null; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# A display of our own: Xvfb picks a free number itself, so tests run side by side.
+start_display() {
+    local number_file="$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    wait_until 10 test -s "$number_file" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$number_file")"
+    wait_until 10 xdpyinfo >/dev/null || fail "display $DISPLAY did not answer"
+}
+
+# The save file a test starts from: colours, layout, language, resolution step, progress.
+# Step 5 shows the scene at one pixel per unit, so screenshots read scene coordinates.
+write_save() { printf '%s' "$1" >"$SAVE"; }
+
+# Records the game's sound into `file` through OpenAL Soft's wave-file output.
+record_sound_to() {
+    SOUND_CONF="$WORK/alsoft.conf"
+    printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$1" >"$SOUND_CONF"
+}
+
+# Starts the game in the working folder, silent unless record_sound_to was called.
+start_game() {
+    local -a env_vars=()
+    if [ -n "$SOUND_CONF" ]; then
+        env_vars=(-u ALSOFT_DRIVERS "ALSOFT_CONF=$SOUND_CONF")
+    else
+        env_vars=("ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}")
+    fi
+    (cd "$WORK" && exec env "${env_vars[@]}" "$VELMORA_BIN" >"$WORK/game.log" 2>&1) &
+    GAME_PID=$!
+}
+
+# Alive and not yet a zombie waiting to be reaped (kill -0 would still succeed then).
+game_running() {
+    local state
+    state=$(awk '{print $3}' "/proc/$GAME_PID/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+find_window() {
+    WINDOW=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
+    [ -n "$WINDOW" ]
+}
+
+# Waits for the game's window to be shown and remembers where its client area is.
+wait_for_window() {
+    local tries=200
+    until find_window; do
+        game_running || fail "the game ended before its window showed"
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "no window titled Velmora"
+        sleep 0.1
+    done
+    read -r WIN_X WIN_Y < <(window_place)
+    # The pointer over the window gives it the keyboard even without a window manager.
+    xdotool mousemove $((WIN_X + 10)) $((WIN_Y + 10))
+}
+
+window_info() { xwininfo -id "$WINDOW"; }
+window_place() {
+    window_info | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
+}
+window_size() { window_info | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}'; }
+
+start_and_wait() {
+    start_display
+    start_game
+    wait_for_window
+}
+
+# Presses keys one by one, each after the game's input cool-down is over.
+press() {
+    local key
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.15
+    done
+}
+
+# A screenshot of the whole screen; prints its path.
+shot() {
+    SHOT_COUNT=$((SHOT_COUNT + 1))
+    local file="$WORK/shot-$SHOT_COUNT${1:+-$1}.png"
+    import -window root "$file"
+    echo "$file"
+}
+
+# "R G B" of the screen pixel at scene position (x, y) in `file` (1:1 pixels at step 5).
+pixel() {
+    convert "$1" -crop "1x1+$((WIN_X + $2))+$((WIN_Y + $3))" -depth 8 txt:- |
+        sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -n 1
+}
+
+# Fraction (0..1) of the pixels of a scene rectangle that are brighter than mid grey:
+# how much text or bright tile stands in it.
+bright_share() {
+    convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -colorspace Gray \
+        -threshold 50% -format '%[fx:mean]' info:
+}
+
+# Compares decimals: at_least VALUE MINIMUM / at_most VALUE MAXIMUM.
+at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
+at_most() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v <= m) }'; }
+
+# True when the pixel's channels are each within `tolerance` of r g b.
+pixel_near() {  # pixel_near "R G B" r g b tolerance
+    local -a got
+    read -r -a got <<<"$1"
+    [ "${#got[@]}" -eq 3 ] || return 1
+    local want=("$2" "$3" "$4") i d
+    for i in 0 1 2; do
+        d=$((got[i] - want[i]))
+        [ "${d#-}" -le "$5" ] || return 1
+    done
+}
+
+# Asks the window to close as a window manager would, then waits for the game to end.
+close_game() {
+    "$VELMORA_TEST_TOOLS/close_window" "$WINDOW" || fail "close request not sent"
+    wait_exit 15
+}
+
+game_stopped() { ! game_running; }
+
+# Waits for the game to end by itself; its exit status lands in STATUS.
+wait_exit() {
+    wait_until "$1" game_stopped || fail "the game did not end within $1 s"
+    STATUS=0
+    wait "$GAME_PID" || STATUS=$?
+    GAME_PID=""
+}
+
+# Runs the game to its end without a window being expected (start-up failures).
+run_to_end() {
+    start_game
+    wait_exit "$1"
+}
