@@ -13,7 +13,7 @@
 namespace velmora::testing {
 namespace {
 
-constexpr std::array<std::pair<char, int32_t>, 35> kLegend{{
+constexpr std::array<std::pair<char, int32_t>, 36> kLegend{{
     {'.', tile::Background},  {'#', tile::Wall},         {'c', tile::AltWall},
     {'o', tile::Floor},       {'S', tile::OccupiedFloor}, {'<', tile::ArrowLeft},
     {'^', tile::ArrowUp},     {'>', tile::ArrowRight},   {'v', tile::ArrowDown},
@@ -25,7 +25,7 @@ constexpr std::array<std::pair<char, int32_t>, 35> kLegend{{
     {'r', tile::MultiFloor4}, {'i', tile::Ice},          {'t', tile::IceTrailFirst},
     {'j', tile::IceGateA},    {'J', tile::IceGateB},     {'T', tile::TeleporterFirst},
     {'1', 1},                 {'2', 2},                  {'3', 3},
-    {'4', 4},                 {'5', 5},
+    {'4', 4},                 {'5', 5},                  {'k', tile::OccupiedIce},
 }};
 
 } // namespace
@@ -54,6 +54,18 @@ void layBoard(std::initializer_list<std::string_view> rows, int column, int row)
 }
 
 int32_t codeAt(int column, int row) { return board[cellAt(column, row)].load(); }
+
+std::string readRow(int column, int row, int width) {
+    std::string text;
+    for (int x = column; x < column + width; ++x) {
+        const int32_t code = codeAt(x, row);
+        char symbol = '?';
+        for (const auto& [key, legendCode] : kLegend)
+            if (legendCode == code) symbol = key;
+        text += symbol;
+    }
+    return text;
+}
 
 EngineTest::EngineTest()
     : savedPairs_(activeTeleportPairs.load()), savedFlash_(onTeleportFlash) {

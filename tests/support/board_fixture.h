@@ -6,7 +6,7 @@
 // start (30), '<' '^' '>' 'v' arrows 18..21, 'x' EndlessFloor 24, 'b' EntryFloor 38,
 // 'g' GateClosed 60, 'G' GateOpen 61, 'D' 'E' 'F' DoorA 62, 63, 67, 'H' 'I' DoorB 68, 73,
 // 'N' DoorC 74, 'K' 'L' 'M' keys A, B, C (80..82), 'p' 'q' 'r' MultiFloor 83..85,
-// 'i' Ice 86, 't' IceTrail 134, 'j' IceGateA 90, 'J' IceGateB 91, 'T' Teleporter 92,
+// 'i' Ice 86, 'k' OccupiedIce 87, 't' IceTrail 134, 'j' IceGateA 90, 'J' IceGateB 91, 'T' Teleporter 92,
 // '1'..'5' Crumbling.
 #include "support/virtual_clock.h"
 
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace velmora::testing {
@@ -30,6 +31,10 @@ int32_t fixtureCode(char symbol);
 void layBoard(std::initializer_list<std::string_view> rows, int column = 0, int row = 0);
 
 int32_t codeAt(int column, int row);
+
+// The cells of one row as legend characters ('?' for a code the legend lacks), so a test
+// can state a whole expected row at once.
+std::string readRow(int column, int row, int width);
 
 // Fresh game state and a virtual clock for every test; at the end every worker the test
 // started is stopped and waited for, and the shared hooks are put back.
