@@ -21,6 +21,8 @@ XVFB_PID=""
 WINDOW=""
 STATUS=""
 SOUND_CONF=""
+AUDIO_DRIVER=null  # OpenAL Soft's silent output; a name it does not know means no device
+WATCH_PID=""
 SHOT_COUNT=0
 WIN_X=0
 WIN_Y=0
@@ -33,6 +35,7 @@ finish() {
         kill "$GAME_PID" 2>/dev/null || true
         wait "$GAME_PID" 2>/dev/null || true
     fi
+    [ -z "$WATCH_PID" ] || kill "$WATCH_PID" 2>/dev/null || true
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
@@ -73,12 +76,29 @@ wait_until() {
 # A display of our own: Xvfb picks a free number itself, so tests run side by side.
 start_display() {
     local number_file="$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     wait_until 10 test -s "$number_file" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$number_file")"
     wait_until 10 xdpyinfo >/dev/null || fail "display $DISPLAY did not answer"
 }
+
+# A fresh copy of the game's files, for a test that runs the game more than once.
+fresh_ressources() {
+    rm -rf "$RES"
+    cp -r "$VELMORA_RESSOURCES" "$RES"
+    rm -f "$SAVE"
+}
+
+# Counts the windows shown on the display from now on (see windows_shown).
+watch_windows() {
+    [ -z "$WATCH_PID" ] || kill "$WATCH_PID" 2>/dev/null || true
+    : >"$WORK/maps"
+    "$VELMORA_TEST_TOOLS/map_watch" >"$WORK/maps" &
+    WATCH_PID=$!
+    wait_until 10 grep -q ready "$WORK/maps" || fail "window watch did not start"
+}
+windows_shown() { sleep 0.2; grep -c mapped "$WORK/maps" || true; }
 
 # The save file a test starts from: colours, layout, language, resolution step, progress.
 # Step 5 shows the scene at one pixel per unit, so screenshots read scene coordinates.
@@ -96,7 +116,7 @@ start_game() {
     if [ -n "$SOUND_CONF" ]; then
         env_vars=(-u ALSOFT_DRIVERS "ALSOFT_CONF=$SOUND_CONF")
     else
-        env_vars=("ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}")
+        env_vars=("ALSOFT_DRIVERS=$AUDIO_DRIVER")
     fi
     (cd "$WORK" && exec env "${env_vars[@]}" "$VELMORA_BIN" >"$WORK/game.log" 2>&1) &
     GAME_PID=$!
@@ -113,6 +133,8 @@ find_window() {
     WINDOW=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
     [ -n "$WINDOW" ]
 }
+
+no_window() { ! find_window; }
 
 # Waits for the game's window to be shown and remembers where its client area is.
 wait_for_window() {
@@ -184,6 +206,19 @@ pixel_near() {  # pixel_near "R G B" r g b tolerance
         d=$((got[i] - want[i]))
         [ "${d#-}" -le "$5" ] || return 1
     done
+}
+
+# Samples scene points (x y pairs, 1:1 pixels at step 5) for `ms` milliseconds; one line
+# per round: milliseconds, then R G B of each point.
+probe() {
+    local ms=$1
+    shift
+    local -a points=()
+    while [ "$#" -ge 2 ]; do
+        points+=($((WIN_X + $1)) $((WIN_Y + $2)))
+        shift 2
+    done
+    "$VELMORA_TEST_TOOLS/screen_probe" "$ms" "${points[@]}"
 }
 
 # Asks the window to close as a window manager would, then waits for the game to end.

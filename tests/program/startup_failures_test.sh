@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Start-up with files missing or broken: the sounds, the music and the tile sheet are
+# needed (status 255, the shell's view of -1); the font, the menu picture and the icon are
+# not, and neither is a sound device.
+source "$(dirname "$0")/lib.sh"
+
+start_display
+
+# needed: file, how it is spoiled, whether the window shows before the game gives up
+needed_cases=(
+    "music.wav missing no"
+    "music.wav garbled no"
+    "Pickup.wav missing no"
+    "BlipSelect.wav garbled no"
+    "tileset.png missing yes"
+)
+for case in "${needed_cases[@]}"; do
+    read -r file how window <<<"$case"
+    fresh_ressources
+    # The alternative colours must not save the game: the first sheet is the normal one.
+    write_save "AAF100-1"
+    if [ "$how" = missing ]; then rm "$RES/$file"; else echo "not a sound" >"$RES/$file"; fi
+    watch_windows
+    run_to_end 15
+    check "$file $how: status 255, got $STATUS" [ "$STATUS" -eq 255 ]
+    shown=$(windows_shown)
+    if [ "$window" = yes ]; then
+        check "$file $how: the window opens before the end" [ "$shown" -ge 1 ]
+        check "$file $how: the window closed again" no_window
+    else
+        check "$file $how: no window may open, saw $shown" [ "$shown" -eq 0 ]
+    fi
+    check "$file $how: nothing saved" [ "$(cat "$SAVE")" = "AAF100-1" ]
+    log "$file $how: status 255"
+done
+
+# Optional files, and a machine without any sound device: the game starts and ends well.
+optional_cases=(
+    "FORCEDSQUARE.ttf"
+    "menu.png"
+    "icon.png"
+    "no-sound-device"
+)
+for what in "${optional_cases[@]}"; do
+    fresh_ressources
+    AUDIO_DRIVER=null
+    if [ "$what" = no-sound-device ]; then AUDIO_DRIVER=no-such-output; else rm "$RES/$what"; fi
+    start_game
+    wait_for_window
+    sleep 0.5
+    check "$what: still running" game_running
+    close_game
+    check "$what: status 0, got $STATUS" [ "$STATUS" -eq 0 ]
+    check "$what: saved" [ -f "$SAVE" ]
+    log "$what: starts and ends with status 0"
+done
+log "passed"
