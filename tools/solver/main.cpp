@@ -1,0 +1,83 @@
+// velmora-solve: solves the built-in levels from the catalogue the game is built with.
+//   velmora-solve            every level, one report line each
+//   velmora-solve 7          level 7 only
+//   velmora-solve --moves    one "index moves" line per level, as the stored solutions keep them
+// Ends with status 1 when any level has no solution.
+#include "search.h"
+
+#include "levels/catalogue.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace velmora;
+
+// Level names are Latin-1; terminals expect UTF-8.
+std::string utf8(const std::string& latin1) {
+    std::string out;
+    for (unsigned char c : latin1) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool report(int level, bool movesOnly) {
+    const auto started = std::chrono::steady_clock::now();
+    const solver::SettledState start = solver::initialState(level);
+    const TeleportPairs& pairs = teleportPairs(level);
+    const solver::Solution solution = solver::solve(start, pairs);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (movesOnly) {
+        std::printf("%02d %s\n", level, solution.solved ? solution.moves.c_str() : "-");
+        return solution.solved;
+    }
+    std::printf("%2d %-42s ", level,
+                ("\"" + utf8(levelName(Language::French, level)) + "\"").c_str());
+    if (!solution.solved) {
+        std::printf("UNSOLVABLE  states %llu  %.3f s\n",
+                    static_cast<unsigned long long>(solution.statesSearched), seconds);
+        return false;
+    }
+    const solver::Difficulty rating = solver::rateSolution(start, pairs, solution);
+    std::printf("moves %3d  states %8llu  %.3f s  decisions %2d of %2d  dead %3.0f%%  "
+                "difficulty %5.1f\n    %s\n",
+                solution.countedMoves, static_cast<unsigned long long>(solution.statesSearched),
+                seconds, rating.decisions, rating.choicePoints, 100.0 * rating.deadShare,
+                rating.score, solution.moves.c_str());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool movesOnly = false;
+    int only = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--moves") == 0) {
+            movesOnly = true;
+            continue;
+        }
+        char* end = nullptr;
+        const long level = std::strtol(argv[i], &end, 10);
+        if (*end != '\0' || level < 0 || level >= kLevelCount) {
+            std::fprintf(stderr, "usage: velmora-solve [--moves] [level 0..29]\n");
+            return 2;
+        }
+        only = static_cast<int>(level);
+    }
+    buildLevelTables();
+    bool allSolved = true;
+    for (int level = 0; level < kLevelCount; ++level)
+        if (only < 0 || level == only) allSolved = report(level, movesOnly) && allSolved;
+    return allSolved ? 0 : 1;
+}
