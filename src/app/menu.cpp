@@ -26,8 +26,6 @@ constexpr Wording kAzertyText{"Clavier : AZERTY", "Keyboard : AZERTY"};
 constexpr Wording kQwertyText{"Clavier : QWERTY", "Keyboard : QWERTY"};
 constexpr Wording kLanguageText{"Langue : Fran\xE7" "ais", "Language : English"};
 constexpr Wording kQuitText{"Quitter", "Quit"};
-// With progress the entry opens the level selection, in the same words in both languages.
-constexpr const char* kSelectionEntryText = "Selection de niveau";
 
 constexpr float kBarX = 35.0F;
 constexpr float kBarTop = 126.0F;
@@ -87,16 +85,6 @@ std::array<std::string, kMenuEntryCount> menuEntries{};
 void applySettingsToMenu() {
     setEntriesForLanguage();
     placeCursor(static_cast<int32_t>(hasProgress() ? MenuEntry::Continue : MenuEntry::NewGame));
-}
-
-bool menuEntryShown(int entry) {
-    return entry != static_cast<int>(MenuEntry::Continue) || hasProgress();
-}
-
-const std::string& menuEntryText(int entry) {
-    static const std::string selectionEntry = kSelectionEntryText;
-    if (entry == static_cast<int>(MenuEntry::NewGame) && hasProgress()) return selectionEntry;
-    return menuEntries.at(static_cast<std::size_t>(entry));
 }
 
 // Without progress Continue is hidden, so the cursor runs over entries 1 to 6 only.

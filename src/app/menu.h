@@ -37,11 +37,6 @@ enum class MenuOutcome { Nothing, PlaySelectSound, Quit };
 // setResolution's), and the cursor on Continue when there is progress, else on New game.
 void applySettingsToMenu();
 
-// Whether entry `entry` is drawn (Continue only with progress), and the text it shows:
-// with progress, entry 1 is the level selection in both languages.
-bool menuEntryShown(int entry);
-const std::string& menuEntryText(int entry);
-
 MenuOutcome moveMenuCursorDown();
 MenuOutcome moveMenuCursorUp();
 // Return in the menu, on the highlighted entry.

@@ -121,7 +121,12 @@ CompletionOutcome completionStep() {
     currentLevel = next;
     showLevelName(next);
     launchLoadLevel();
-    movesEnabled = true;
+    // A preview moved on by a skip stays a preview: moves, Escape and R stay ignored there.
+    if (selectionOpen.load()) {
+        applyArrowRule();
+    } else {
+        movesEnabled = true;
+    }
     return CompletionOutcome::NextLevel;
 }
 

@@ -72,14 +72,12 @@ TEST_F(MenuPlacement, StartUpPutsTheCursorOnContinueOnlyWithProgress) {
     EXPECT_FLOAT_EQ(menuBarPosition.y, 126.0F);
 }
 
-TEST_F(MenuPlacement, WithoutProgressContinueIsNeverReachedNorShown) {
+TEST_F(MenuPlacement, WithoutProgressContinueIsNeverReached) {
     applySettingsToMenu();
-    EXPECT_FALSE(menuEntryShown(0));
     for (int move = 0; move < 14; ++move) {
         move % 3 == 0 ? moveMenuCursorUp() : moveMenuCursorDown();
         EXPECT_NE(menuCursor, 0);
     }
-    for (int entry = 1; entry < kMenuEntryCount; ++entry) EXPECT_TRUE(menuEntryShown(entry));
 }
 
 TEST_F(MenuPlacement, LeavingALevelPutsTheBarOneAboveContinueUntilItMoves) {
@@ -90,7 +88,6 @@ TEST_F(MenuPlacement, LeavingALevelPutsTheBarOneAboveContinueUntilItMoves) {
     EXPECT_EQ(menuCursor, 0);
     EXPECT_FLOAT_EQ(menuBarPosition.x, 35.0F);
     EXPECT_FLOAT_EQ(menuBarPosition.y, 125.0F);
-    EXPECT_TRUE(menuEntryShown(0));
 
     moveMenuCursorDown();
     moveMenuCursorUp();

@@ -72,7 +72,7 @@ protected:
 TEST_F(MenuFlow, AFreshStartOffersANewGameOnTheFirstLevel) {
     startWithSave("");
     EXPECT_EQ(menuCursor, 1);
-    EXPECT_EQ(menuEntryText(1), "Nouvelle partie");
+    EXPECT_EQ(menuEntries[1], "Nouvelle partie");
     EXPECT_EQ(returnOn(MenuEntry::NewGame), MenuOutcome::Nothing);
     EXPECT_EQ(currentLevel.load(), 0);
     EXPECT_FALSE(selectionOpen.load());
@@ -96,7 +96,6 @@ TEST_F(MenuFlow, EscapeOnTheFirstLevelLeavesASelectionOfOneLevel) {
     startWithSave("");
     returnOn(MenuEntry::NewGame);
     ASSERT_TRUE(leaveLevelToMenu());
-    EXPECT_EQ(menuEntryText(1), "Selection de niveau");
     returnOn(MenuEntry::NewGame);
     expectSelection(0, false, false);
 }

@@ -25,10 +25,10 @@ private:
 
 using Texts = std::array<std::string, kMenuEntryCount>;
 
-Texts shownTexts() {
-    Texts texts;
-    for (int entry = 0; entry < kMenuEntryCount; ++entry) texts[entry] = menuEntryText(entry);
-    return texts;
+Texts shownTexts() { return menuEntries; }
+
+const std::string& entryText(MenuEntry entry) {
+    return menuEntries[static_cast<std::size_t>(entry)];
 }
 
 class MenuOptions : public ::testing::Test {
@@ -95,37 +95,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "Language : English", "Resolution : 960*640", "Quit"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST_F(MenuOptions, WithProgressTheSecondEntryOpensTheSelectionInBothLanguages) {
-    progress = 4;
-    for (Language language : {Language::French, Language::English}) {
-        settings.language = language;
-        startUp();
-        EXPECT_EQ(menuEntryText(1), "Selection de niveau");
-        EXPECT_TRUE(menuEntryShown(0));
-    }
-}
-
 TEST_F(MenuOptions, OptionsTakeEffectAtOnceWithoutMovingTheBarOrASound) {
     menuCursor = 2;
     const MenuBarPosition bar = menuBarPosition;
     EXPECT_EQ(choose(MenuEntry::Colours), MenuOutcome::Nothing);
     EXPECT_TRUE(settings.alternativeColours);
-    EXPECT_EQ(menuEntryText(2), "Couleurs : Alternatives");
+    EXPECT_EQ(entryText(MenuEntry::Colours), "Couleurs : Alternatives");
     EXPECT_EQ(choose(MenuEntry::Colours), MenuOutcome::Nothing);
     EXPECT_FALSE(settings.alternativeColours);
-    EXPECT_EQ(menuEntryText(2), "Couleurs : Normale");
+    EXPECT_EQ(entryText(MenuEntry::Colours), "Couleurs : Normale");
 
     EXPECT_EQ(choose(MenuEntry::Keyboard), MenuOutcome::Nothing);
     EXPECT_EQ(settings.keyboardLayout, KeyboardLayout::Qwerty);
-    EXPECT_EQ(menuEntryText(3), "Clavier : QWERTY");
+    EXPECT_EQ(entryText(MenuEntry::Keyboard), "Clavier : QWERTY");
     EXPECT_EQ(choose(MenuEntry::Keyboard), MenuOutcome::Nothing);
     EXPECT_EQ(settings.keyboardLayout, KeyboardLayout::Azerty);
-    EXPECT_EQ(menuEntryText(3), "Clavier : AZERTY");
+    EXPECT_EQ(entryText(MenuEntry::Keyboard), "Clavier : AZERTY");
 
     EXPECT_EQ(choose(MenuEntry::Resolution), MenuOutcome::Nothing);
     EXPECT_EQ(settings.resolutionStep, 2);
     EXPECT_EQ(window_.size(), sf::Vector2u(600, 400));
-    EXPECT_EQ(menuEntryText(5), "Resolution : 600*400");
+    EXPECT_EQ(entryText(MenuEntry::Resolution), "Resolution : 600*400");
 
     EXPECT_EQ(menuCursor, 5);
     EXPECT_FLOAT_EQ(menuBarPosition.y, bar.y);
@@ -134,11 +124,11 @@ TEST_F(MenuOptions, OptionsTakeEffectAtOnceWithoutMovingTheBarOrASound) {
 TEST_F(MenuOptions, TheEnglishColoursEntryReadsAlternativesOnlyWhenChosenThere) {
     choose(MenuEntry::Language);
     choose(MenuEntry::Colours);
-    EXPECT_EQ(menuEntryText(2), "Colours : Alternatives");
+    EXPECT_EQ(entryText(MenuEntry::Colours), "Colours : Alternatives");
     choose(MenuEntry::Language);
-    EXPECT_EQ(menuEntryText(2), "Couleurs : Alternatives");
+    EXPECT_EQ(entryText(MenuEntry::Colours), "Couleurs : Alternatives");
     choose(MenuEntry::Language);
-    EXPECT_EQ(menuEntryText(2), "Colours : Alternative");
+    EXPECT_EQ(entryText(MenuEntry::Colours), "Colours : Alternative");
 }
 
 TEST_F(MenuOptions, SwitchingTheLanguageTwiceGivesBackTheStartUpTexts) {

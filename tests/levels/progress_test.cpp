@@ -148,6 +148,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ContinueCase{"last_level_left", 29, 29, true, 28}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
+// At start-up the board is empty: the completion step finds it finished and loads the
+// level after the one resumed.
+TEST_F(ProgressTest, ResumingOnTheEmptyBoardLoadsTheLevelAfterIt) {
+    struct Case {
+        int32_t saved;
+        void (*resume)();
+        int32_t loaded;
+    };
+    for (const Case c : {Case{4, continueGame, 5}, Case{4, [] { quickResume(); }, 5},
+                         Case{28, continueGame, 29}, Case{29, continueGame, 29}}) {
+        startFresh();
+        fillBoard(tile::Background);
+        restoreProgress(c.saved);
+        c.resume();
+        CompletionOutcome outcome = CompletionOutcome::Fading;
+        for (int frame = 0; frame < 20 && outcome == CompletionOutcome::Fading; ++frame)
+            outcome = completionStep();
+        waitForLoadLevel();
+        EXPECT_EQ(outcome, CompletionOutcome::NextLevel) << "saved " << c.saved;
+        EXPECT_EQ(currentLevel.load(), c.loaded);
+        EXPECT_TRUE(boardHolds(c.loaded));
+        EXPECT_EQ(levelNameText, levelName(Language::French, c.loaded));
+        EXPECT_TRUE(movesEnabled.load());
+    }
+}
+
 TEST_F(ProgressTest, ContinueWithoutProgressStaysInTheMenu) {
     continueGame();
     EXPECT_EQ(currentLevel.load(), -1);

@@ -149,7 +149,7 @@ TEST_F(SelectionTest, EscapeIsIgnoredWhileTheSelectionIsOpen) {
     EXPECT_EQ(lastLeftLevel.load(), -1);
 }
 
-TEST_F(SelectionTest, ASkipMovesThePreviewOnExceptFromTheLastLevel) {
+TEST_F(SelectionTest, ASkipMayMoveThePreviewOnExceptFromTheLastLevel) {
     progress = 29;
     progressIsHighest = true;
     openSelection();
@@ -160,6 +160,43 @@ TEST_F(SelectionTest, ASkipMovesThePreviewOnExceptFromTheLastLevel) {
     // In play the last level ends the game as usual.
     confirmSelection();
     EXPECT_TRUE(skipMayAdvancePreview());
+}
+
+// Runs completion steps, a frame each, until the fade has ended one way or another.
+CompletionOutcome finishFade() {
+    CompletionOutcome outcome = CompletionOutcome::Fading;
+    for (int frame = 0; frame < 20 && outcome == CompletionOutcome::Fading; ++frame)
+        outcome = completionStep();
+    waitForLoadLevel();
+    return outcome;
+}
+
+TEST_F(SelectionTest, ASkippedPreviewMovesOnAndStaysAPreview) {
+    restoreProgress(4);
+    openSelection();
+    waitForLoadLevel();
+    requestSkip();
+    EXPECT_EQ(finishFade(), CompletionOutcome::NextLevel);
+    expectShown({6, true, true});
+    EXPECT_EQ(progress.load(), 6);
+    EXPECT_FALSE(skipRequested.load());
+
+    EXPECT_FALSE(leaveLevel()) << "Escape stays ignored in the selection";
+    resetLevel();
+    EXPECT_TRUE(selectionOpen.load());
+}
+
+TEST_F(SelectionTest, ASkipOnTheLastLevelOfTheSelectionIsDropped) {
+    progress = 29;
+    progressIsHighest = true;
+    openSelection();
+    stepSelectionRight();
+    waitForLoadLevel();
+    requestSkip();
+    EXPECT_EQ(completionStep(), CompletionOutcome::None);
+    EXPECT_FALSE(skipRequested.load());
+    expectShown({29, true, false});
+    EXPECT_EQ(completionFadeAlpha, 0);
 }
 
 } // namespace
