@@ -1,0 +1,68 @@
+// Draws and synthesises every picture and sound the game reads from its Ressources
+// folder, into the folder given on the command line. Same bytes on every run; writes
+// only its own files, so a player's save file beside them is never touched.
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "palette.h"
+#include "pictures.h"
+#include "sounds.h"
+#include "tile_table.h"
+
+namespace {
+
+using namespace velmora;
+
+struct Output {
+    const char* name;
+    std::function<bool(const std::string&)> write;
+};
+
+bool savePicture(const art::Canvas& canvas, const std::string& path) {
+    return canvas.toImage().saveToFile(path);
+}
+
+bool saveSound(const audio::Signal& signal, float peak, const std::string& path) {
+    return audio::writeWave(path, audio::toPcm(signal, peak));
+}
+
+const Output outputs[] = {
+    {"tileset.png", [](const std::string& path) {
+         return savePicture(art::paintTileSheet(art::normalColours), path); }},
+    {"tilesetAlt.png", [](const std::string& path) {
+         return savePicture(art::paintTileSheet(art::alternativeColours), path); }},
+    {"menu.png", [](const std::string& path) { return savePicture(art::paintMenuBar(), path); }},
+    {"icon.png", [](const std::string& path) {
+         return savePicture(art::paintIcon(art::normalColours), path); }},
+    {"contact-sheet.png", [](const std::string& path) {
+         return savePicture(art::paintContactSheet(art::normalColours, art::alternativeColours), path); }},
+    {"Pickup.wav", [](const std::string& path) { return saveSound(audio::pickupChime(), 0.8f, path); }},
+    {"BlipSelect.wav", [](const std::string& path) { return saveSound(audio::selectBlip(), 0.7f, path); }},
+    {"music.wav", [](const std::string& path) { return saveSound(audio::musicLoop(), 0.6f, path); }},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: velmora-resources OUTPUT_FOLDER\n";
+        return 2;
+    }
+    std::filesystem::path folder = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::cerr << "cannot create " << folder << ": " << error.message() << '\n';
+        return 1;
+    }
+    for (const Output& output : outputs) {
+        std::string path = (folder / output.name).string();
+        if (!output.write(path)) {
+            std::cerr << "cannot write " << path << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}

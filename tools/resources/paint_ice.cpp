@@ -1,0 +1,64 @@
+// Ice, the trails a slide scratches into it, and the gates set in ice.
+#include <cmath>
+
+#include "core/tile_codes.h"
+#include "noise.h"
+#include "tile_painters.h"
+
+namespace velmora::art {
+namespace {
+
+// 134 is a fresh trail (4) and each decay step takes one away until 98 (1).
+int trailStrength(int32_t code) { return (code - tile::IceTrailLast) / 12 + 1; }
+
+} // namespace
+
+void paintIceBase(Canvas& c, const Palette& p) {
+    Rng grain(0x1ce0);
+    for (int y = 0; y < tileSize; ++y) {
+        for (int x = 0; x < tileSize; ++x) {
+            // Lighter towards the top left, like a polished surface catching the light.
+            float sheen = 1.06f - 0.004f * static_cast<float>(x + y);
+            c.set(x, y, scaled(p.ice, sheen * grain.between(0.98f, 1.02f)));
+        }
+    }
+    c.bevel(0, 0, tileSize - 1, tileSize - 1, lighten(p.ice, 0.6f), darken(p.ice, 0.12f));
+    c.fillRect(0, tileSize - 1, tileSize, 1, darken(p.ice, 0.35f));
+    c.fillRect(tileSize - 1, 0, 1, tileSize, darken(p.ice, 0.35f));
+    Colour glint = lighten(p.ice, 0.8f);
+    c.line(5, 13, 13, 5, glint, 0.9f);
+    c.line(6, 14, 14, 6, glint, 0.45f);
+    c.line(19, 26, 26, 19, glint, 0.7f);
+    c.line(22, 26, 26, 22, glint, 0.4f);
+}
+
+void paintIce(Canvas& c, const Palette& p, int32_t) { paintIceBase(c, p); }
+
+// Scuffs along both axes, since the sheet cannot know which way the block slid; the
+// same streaks at every strength, fewer and fainter as the trail heals.
+void paintIceTrail(Canvas& c, const Palette& p, int32_t code) {
+    paintIceBase(c, p);
+    int strength = trailStrength(code);
+    float s = static_cast<float>(strength);
+    c.fillRect(1, 1, tileSize - 2, tileSize - 2, p.frost, 0.08f * s);
+    Rng streaks(0x7a11);
+    for (int i = 0; i < 3 * strength; ++i) {
+        bool across = i % 2 == 0;
+        int at = streaks.below(24) + 4;
+        int from = streaks.below(8) + 1;
+        int to = tileSize - 2 - streaks.below(8);
+        float alpha = 0.35f + 0.15f * s;
+        if (across) c.line(from, at, to, at, p.frost, alpha);
+        else c.line(at, from, at, to, p.frost, alpha);
+    }
+}
+
+// 90 can be walked onto (raised bars); 91 stops a step but lets a slide through, so its
+// bars are drawn like frosted glass.
+void paintIceGate(Canvas& c, const Palette& p, int32_t code) {
+    paintIceBase(c, p);
+    if (code == tile::IceGateA) paintGateBars(c, p, false, 1.0f);
+    else paintGateBars(c, p, true, 0.55f);
+}
+
+} // namespace velmora::art

@@ -1,0 +1,17 @@
+#pragma once
+// Which painter draws which tile code, and the tile sheet built from them.
+#include <cstdint>
+
+#include "canvas.h"
+#include "palette.h"
+
+namespace velmora::art {
+
+// Tiles per row of the sheet: 16 x 9 = 144 places for the codes 0..142.
+inline constexpr int sheetColumns = 16;
+inline constexpr int sheetRows = 9;
+
+Canvas paintTile(int32_t code, const Palette& palette);
+Canvas paintTileSheet(const Palette& palette);
+
+} // namespace velmora::art
