@@ -55,10 +55,15 @@ fail() {
     exit 1
 }
 
-check() {  # check "what" command...
+check() {  # check "what" [!] command...
     local what=$1
     shift
-    "$@" || fail "$what"
+    if [ "$1" = "!" ]; then
+        shift
+        ! "$@" || fail "$what"
+    else
+        "$@" || fail "$what"
+    fi
 }
 
 # Polls `command...` every 0.1 s until it succeeds; false after `seconds`.
@@ -134,8 +139,6 @@ find_window() {
     [ -n "$WINDOW" ]
 }
 
-no_window() { ! find_window; }
-
 # Waits for the game's window to be shown and remembers where its client area is.
 wait_for_window() {
     local tries=200
@@ -190,6 +193,28 @@ pixel() {
 bright_share() {
     convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -colorspace Gray \
         -threshold 50% -format '%[fx:mean]' info:
+}
+
+# Fraction (0..1) of the pixels of a scene rectangle that are white (every channel above
+# 90 %): the game's texts are white, its tiles are not.
+white_share() {
+    convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -channel RGB \
+        -threshold 90% -separate -evaluate-sequence min -format '%[fx:mean]' info:
+}
+
+# "x y" (scene) of the first white pixel of a scene rectangle, for a probe to watch.
+first_white_pixel() {
+    convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -depth 8 txt:- |
+        awk -F'[,:( ]+' -v x0="$2" -v y0="$3" \
+            '$3 + 0 >= 250 && $4 + 0 >= 250 && $5 + 0 >= 250 { print x0 + $1, y0 + $2; exit }'
+}
+
+# "R G B" of the tile sheet's picture for `code`, at (dx, dy) inside the 32 x 32 tile.
+sheet_pixel() {  # sheet_pixel sheet.png code dx dy
+    local columns
+    columns=$(($(identify -format '%w' "$1") / 32))
+    convert "$1" -crop "1x1+$(($2 % columns * 32 + $3))+$(($2 / columns * 32 + $4))" -depth 8 txt:- |
+        sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -n 1
 }
 
 # Compares decimals: at_least VALUE MINIMUM / at_most VALUE MAXIMUM.

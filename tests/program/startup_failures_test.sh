@@ -26,7 +26,7 @@ for case in "${needed_cases[@]}"; do
     shown=$(windows_shown)
     if [ "$window" = yes ]; then
         check "$file $how: the window opens before the end" [ "$shown" -ge 1 ]
-        check "$file $how: the window closed again" no_window
+        check "$file $how: the window closed again" ! find_window
     else
         check "$file $how: no window may open, saw $shown" [ "$shown" -eq 0 ]
     fi
