@@ -40,11 +40,11 @@ finish() {
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
     fi
-    if [ "$rc" -eq 0 ]; then
+    if [ "$rc" -eq 0 ] && [ -z "${VELMORA_KEEP_SHOTS:-}" ]; then
         rm -rf "$WORK"
     else
-        log "kept for a look: $WORK"
-        [ -f "$WORK/game.log" ] && tail -n 20 "$WORK/game.log" | sed "s/^/[$TEST_NAME] game: /"
+        log "screenshots and logs kept in $WORK"
+        [ "$rc" -eq 0 ] || [ ! -f "$WORK/game.log" ] || tail -n 20 "$WORK/game.log" | sed "s/^/[$TEST_NAME] game: /"
     fi
     exit "$rc"
 }
