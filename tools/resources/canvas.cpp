@@ -1,7 +1,6 @@
 #include "canvas.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace velmora::art {
 
@@ -42,24 +41,7 @@ void Canvas::bevel(int x, int y, int w, int h, Colour light, Colour dark, float 
 }
 
 void Canvas::line(int x0, int y0, int x1, int y1, Colour c, float alpha) {
-    int dx = std::abs(x1 - x0);
-    int dy = -std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1;
-    int sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        blend(x0, y0, c, alpha);
-        if (x0 == x1 && y0 == y1) return;
-        int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
+    walkLine(x0, y0, x1, y1, [&](int x, int y) { blend(x, y, c, alpha); });
 }
 
 void Canvas::disc(float cx, float cy, float radius, Colour c, float alpha) {

@@ -26,6 +26,29 @@ constexpr Point rotateQuarter(Point p, int turns, float cx = 16, float cy = 16) 
     return {cx + dx, cy + dy};
 }
 
+// Calls visit(x, y) for every pixel of the line from (x0, y0) to (x1, y1), ends included.
+template <class Visit>
+void walkLine(int x0, int y0, int x1, int y1, Visit visit) {
+    int dx = x1 > x0 ? x1 - x0 : x0 - x1;
+    int dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
+    int sx = x0 < x1 ? 1 : -1;
+    int sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        visit(x0, y0);
+        if (x0 == x1 && y0 == y1) return;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
 class Canvas {
 public:
     Canvas(int width, int height, Colour fill = {});

@@ -81,8 +81,8 @@ void addChords(Signal& signal) {
         for (int voice : chord.voices) {
             float f = midiToHz(static_cast<float>(voice));
             // Two voices a hair apart in pitch: a slow chorus instead of a static tone.
-            addInLoop(signal, {start, 4 * beat - 0.3f, f, 0.06f, Wave::Sine, pad});
-            addInLoop(signal, {start, 4 * beat - 0.3f, f * 1.004f, 0.05f, Wave::Soft, pad});
+            addInLoop(signal, {start, 4 * beat - 0.3f, f, 0.045f, Wave::Sine, pad});
+            addInLoop(signal, {start, 4 * beat - 0.3f, f * 1.004f, 0.035f, Wave::Soft, pad});
         }
         addInLoop(signal, {start, 2.5f * beat, midiToHz(static_cast<float>(chord.root)), 0.34f, Wave::Soft, bass});
         addInLoop(signal, {start + 3 * beat, 0.8f * beat, midiToHz(static_cast<float>(chord.root + 7)), 0.26f, Wave::Soft, bass});
@@ -101,7 +101,7 @@ void addMelody(Signal& signal) {
         float start = note.beat * beat;
         // A breath between notes keeps repeated pitches apart.
         float held = note.beats * beat - 0.06f;
-        addInLoop(signal, {start, held, midiToHz(static_cast<float>(note.midi)), 0.2f, Wave::Soft, voice});
+        addInLoop(signal, {start, held, midiToHz(static_cast<float>(note.midi)), 0.28f, Wave::Soft, voice});
     }
 }
 

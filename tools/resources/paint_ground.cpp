@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "core/tile_codes.h"
@@ -119,18 +120,28 @@ void paintCrumbling(Canvas& c, const Palette& p, int32_t code) {
             c.set(x, y, px);
         }
     }
-    // Cracks: random walks, two more at every stage, the earlier ones kept.
+    // Cracks wander from a point with a slowly turning heading, two more at every
+    // stage, the earlier ones kept; they only mark what is left of the slab.
     Rng walk(0xc7ac);
-    for (int crack = 0; crack < 2 * stage; ++crack) {
-        int x = walk.below(24) + 4;
-        int y = walk.below(24) + 4;
-        for (int step = 0; step < 5; ++step) {
-            int nx = x + walk.below(9) - 4;
-            int ny = y + walk.below(9) - 4;
-            c.line(x, y, nx, ny, p.hole, 0.85f);
+    std::vector<std::pair<int, int>> crack;
+    for (int line = 0; line < 2 * stage; ++line) {
+        float x = walk.between(6, 26);
+        float y = walk.between(6, 26);
+        float heading = walk.between(0, 2 * std::numbers::pi_v<float>);
+        for (int step = 0; step < 4; ++step) {
+            heading += walk.between(-0.8f, 0.8f);
+            float nx = x + 3.5f * std::cos(heading);
+            float ny = y + 3.5f * std::sin(heading);
+            walkLine(static_cast<int>(x), static_cast<int>(y), static_cast<int>(nx), static_cast<int>(ny),
+                     [&](int px, int py) { crack.emplace_back(px, py); });
             x = nx;
             y = ny;
         }
+    }
+    for (auto [x, y] : crack) {
+        if (!kept(x, y)) continue;
+        c.blend(x, y, p.hole, 0.8f);
+        c.blend(x + 1, y + 1, lighten(p.floor, 0.3f), 0.25f);
     }
 }
 
