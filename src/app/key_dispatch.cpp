@@ -1,6 +1,5 @@
 #include "app/key_dispatch.h"
 
-#include "app/game_exit.h"
 #include "app/key_bindings.h"
 #include "app/menu.h"
 #include "app/resolution.h"
@@ -14,32 +13,31 @@
 namespace velmora {
 namespace {
 
-void activateEntry(Shell& shell) {
-    SfmlWindowSize windowSize(shell.window);
-    if (activateMenuEntry(windowSize) == MenuOutcome::Quit) closeGame(shell);
+void activateEntry(const KeyTargets& targets) {
+    if (activateMenuEntry(targets.windowSize) == MenuOutcome::Quit) targets.quit();
 }
 
-void playIfAsked(Shell& shell, MenuOutcome outcome) {
-    if (outcome == MenuOutcome::PlaySelectSound) shell.audio.selectSound.play();
+void playIfAsked(const KeyTargets& targets, MenuOutcome outcome) {
+    if (outcome == MenuOutcome::PlaySelectSound) targets.audio.selectSound.play();
 }
 
 } // namespace
 
-void dispatchKey(Shell& shell, sf::Keyboard::Key key) {
+void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key) {
     const Screen screen = screenShown(currentLevel.load(), selectionOpen.load());
     // requestMove checks the move guards itself (moves left, moves enabled, the board's
     // edge), so a move key only has to say which way.
     switch (actionFor(key, settings.keyboardLayout, screen)) {
     case Action::None: break;
-    case Action::ActivateEntry: activateEntry(shell); break;
+    case Action::ActivateEntry: activateEntry(targets); break;
     case Action::StartLevel: confirmSelection(); break;
-    case Action::ToggleMute: toggleMute(shell.audio); break;
+    case Action::ToggleMute: toggleMute(targets.audio); break;
     case Action::ResumeAtProgress: quickResume(); break;
     case Action::LeaveLevel: leaveLevelToMenu(); break;
     case Action::RestartLevel: resetLevel(); break;
     case Action::SkipLevel: requestSkip(); break;
-    case Action::CursorUp: playIfAsked(shell, moveMenuCursorUp()); break;
-    case Action::CursorDown: playIfAsked(shell, moveMenuCursorDown()); break;
+    case Action::CursorUp: playIfAsked(targets, moveMenuCursorUp()); break;
+    case Action::CursorDown: playIfAsked(targets, moveMenuCursorDown()); break;
     case Action::PreviousLevel: stepSelectionLeft(); break;
     case Action::NextLevel: stepSelectionRight(); break;
     case Action::MoveDown: requestMove(Direction::Down); break;

@@ -1,11 +1,21 @@
 #pragma once
 // One handled key press: what it does on the screen that is shown.
-#include "app/shell.h"
+#include "app/audio.h"
+#include "app/resolution.h"
 
 #include <SFML/Window/Keyboard.hpp>
 
+#include <functional>
+
 namespace velmora {
 
-void dispatchKey(Shell& shell, sf::Keyboard::Key key);
+// What a key press reaches beyond the game state.
+struct KeyTargets {
+    Audio& audio;
+    WindowSize& windowSize;        // the resolution entry resizes the window
+    std::function<void()> quit;  // the Quit entry
+};
+
+void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key);
 
 } // namespace velmora

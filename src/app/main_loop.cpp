@@ -3,6 +3,7 @@
 #include "app/game_exit.h"
 #include "app/key_dispatch.h"
 #include "app/menu.h"
+#include "app/resolution.h"
 #include "app/worker_inventory.h"
 #include "core/cool_down.h"
 #include "core/game_state.h"
@@ -29,7 +30,8 @@ bool rebuildTileMap(Shell& shell) {
 // rebuilt after it. False when that rebuild failed.
 bool handleKeyPress(Shell& shell, sf::Keyboard::Key key) {
     if (inputReady.load()) {
-        dispatchKey(shell, key);
+        SfmlWindowSize windowSize(shell.window);
+        dispatchKey({shell.audio, windowSize, [&shell] { closeGame(shell); }}, key);
         startCoolDown();
     }
     return rebuildTileMap(shell);

@@ -1,0 +1,121 @@
+#include "app/key_dispatch.h"
+
+#include "app/menu.h"
+
+#include "core/game_state.h"
+#include "levels/settings.h"
+#include "support/board_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace velmora {
+namespace {
+
+// A sound device that exists on a machine without a sound card.
+const int useNullDevice = setenv("ALSOFT_DRIVERS", "null", 1);
+
+using Key = sf::Keyboard::Key;
+
+// The real dispatch on a small board: the block in the middle of a ring of floor.
+class KeyDispatch : public testing::EngineTest {
+protected:
+    KeyDispatch() {
+        testing::layBoard({"#####", "#ooo#", "#oSo#", "#ooo#", "#####"});
+        currentLevel = 0;
+        start = playerCell.load();
+    }
+    ~KeyDispatch() override { settings = Settings{}; }
+
+    void key(Key k) {
+        dispatchKey({audio, windowSize, [this] { ++quits; }}, k);
+        clock.advance(100);
+        clock.settle();
+    }
+
+    struct FakeWindow final : WindowSize {
+        sf::Vector2u size() const override { return current; }
+        void resize(sf::Vector2u to) override { current = to; }
+        sf::Vector2u current{480, 320};
+    };
+
+    Audio audio;
+    FakeWindow windowSize;
+    int quits = 0;
+    int start = 0;
+};
+
+TEST_F(KeyDispatch, MoveLettersFollowTheKeyboardLayout) {
+    struct Case { KeyboardLayout layout; Key key; int moved; };
+    const Case cases[] = {
+        {KeyboardLayout::Azerty, Key::Z, -30}, {KeyboardLayout::Azerty, Key::Q, -1},
+        {KeyboardLayout::Azerty, Key::W, 0},   {KeyboardLayout::Azerty, Key::A, 0},
+        {KeyboardLayout::Qwerty, Key::W, -30}, {KeyboardLayout::Qwerty, Key::A, -1},
+        {KeyboardLayout::Qwerty, Key::Z, 0},   {KeyboardLayout::Qwerty, Key::Q, 0},
+        {KeyboardLayout::Azerty, Key::S, 30},  {KeyboardLayout::Qwerty, Key::D, 1},
+        {KeyboardLayout::Qwerty, Key::Down, 30},
+    };
+    for (const Case& c : cases) {
+        resetGameState();
+        testing::layBoard({"#####", "#ooo#", "#oSo#", "#ooo#", "#####"});
+        currentLevel = 0;
+        settings.keyboardLayout = c.layout;
+        key(c.key);
+        EXPECT_EQ(playerCell.load(), start + c.moved)
+            << "key " << c.key << " with layout " << static_cast<int>(c.layout);
+    }
+}
+
+TEST_F(KeyDispatch, TheSelectionIgnoresMovesEscapeAndRestartEvenWithMovesEnabled) {
+    // After K in the selection the completion step enables moves again.
+    selectionOpen = true;
+    movesEnabled = true;
+    for (Key k : {Key::S, Key::D, Key::Z, Key::Q, Key::Up, Key::Down, Key::Escape, Key::R}) {
+        key(k);
+        EXPECT_EQ(playerCell.load(), start) << "key " << k;
+        EXPECT_EQ(currentLevel.load(), 0) << "key " << k;
+        EXPECT_TRUE(selectionOpen.load()) << "key " << k;
+    }
+}
+
+TEST_F(KeyDispatch, EscapeInPlayWaitsForMovesToBeEnabled) {
+    movesEnabled = false;  // a boost's wait, or a level ending
+    key(Key::Escape);
+    EXPECT_EQ(currentLevel.load(), 0);
+
+    movesEnabled = true;
+    key(Key::Escape);
+    EXPECT_EQ(currentLevel.load(), -1);
+    EXPECT_EQ(lastLeftLevel.load(), 0);
+}
+
+TEST_F(KeyDispatch, ReturnOnQuitClosesTheGameAndReturnInPlayDoesNothing) {
+    key(Key::Return);
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(currentLevel.load(), 0);
+
+    currentLevel = -1;
+    menuCursor = static_cast<int32_t>(MenuEntry::Quit);
+    key(Key::Return);
+    EXPECT_EQ(quits, 1);
+    menuCursor = static_cast<int32_t>(MenuEntry::NewGame);
+}
+
+TEST_F(KeyDispatch, SkipAndMuteWorkOnEveryScreenWhereTheyAreBound) {
+    key(Key::K);
+    EXPECT_TRUE(skipRequested.load());
+
+    // M mutes in play, unmutes in the selection, mutes again in the menu.
+    const float expected[] = {0.f, 100.f, 0.f};
+    const struct { int level; bool selecting; } screens[] = {{0, false}, {3, true}, {-1, false}};
+    for (int i = 0; i < 3; ++i) {
+        currentLevel = screens[i].level;
+        selectionOpen = screens[i].selecting;
+        key(Key::M);
+        EXPECT_FLOAT_EQ(audio.music.getVolume(), expected[i]) << "screen " << i;
+    }
+}
+
+} // namespace
+} // namespace velmora
