@@ -5,6 +5,7 @@
 #include "render/effects_state.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace velmora {
 namespace {
@@ -22,9 +23,6 @@ constexpr int kFlashStepMs = 20;
 constexpr int kBobSteps = 20;
 constexpr int kBobStepMs = 50;
 constexpr int kBobIdleMs = 1000;
-
-constexpr int kFadeStep = 30;
-constexpr int kFadeFull = 255;
 
 // One half of a pulse: the grey moves by `delta` per step while the block is kept on the
 // cell the rules name, whatever a move wrote meanwhile.
@@ -93,12 +91,6 @@ void applyPublishedEffects(SceneDrawables& scene) {
     scene.flashOverlay.setFillColor(flash);
 
     placeArrows(scene, arrowOffset.load());
-}
-
-FadeStep stepCompletionFade(uint8_t alpha) {
-    const int next = std::min(alpha + kFadeStep, kFadeFull);
-    if (next == kFadeFull) return {0, true};
-    return {static_cast<uint8_t>(next), false};
 }
 
 } // namespace velmora

@@ -1,10 +1,9 @@
 #pragma once
 // Timed screen effects. The three workers only publish values (effects_state.h and the
-// block position of core/game_state.h); the fade is stepped on the main thread.
+// block position of core/game_state.h). The completion fade is stepped by the level
+// flow's completion step and reaches the frame as FrameInfo::fadeAlpha.
 #include "core/worker.h"
 #include "render/scene.h"
-
-#include <cstdint>
 
 namespace velmora {
 
@@ -29,13 +28,5 @@ EffectWorkers& effectWorkers();
 // Copies the published block position and grey, flash alpha and arrow offset onto the
 // scene. Main thread, before each frame.
 void applyPublishedEffects(SceneDrawables& scene);
-
-struct FadeStep {
-    uint8_t alpha;  // the alpha to draw this frame
-    bool ended;     // the fade is over: advance the level now
-};
-// One frame of the completion fade: 30 more alpha, at most 255; reaching 255 ends the
-// fade at once, with the alpha back to 0 so the next level shows without the overlay.
-FadeStep stepCompletionFade(uint8_t alpha);
 
 } // namespace velmora

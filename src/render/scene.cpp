@@ -120,8 +120,10 @@ void placeArrows(SceneDrawables& scene, int offset) {
     }
 }
 
-bool loadTileMap(Scene& scene, const char* path) { const auto side = static_cast<unsigned>(kTileSize);
-    return scene.tileMap.load(path, {side, side}); }
+bool loadTileMap(Scene& scene, const char* path) {
+    const auto side = static_cast<unsigned>(kTileSize);
+    return scene.tileMap.load(path, {side, side});
+}
 
 const char* tileSheetPath(bool alternativeColours) {
     return alternativeColours ? kAltTileSheetPath : kTileSheetPath;

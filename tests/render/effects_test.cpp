@@ -190,30 +190,5 @@ TEST_F(Effects, ArrowsIdleWhileTheSelectionIsClosed) {
     EXPECT_EQ(tipShown(scene.leftArrow), 130.f);
 }
 
-TEST(CompletionFade, DarkensOverEightFramesAndEndsAtTheNinth) {
-    std::vector<int> drawn;
-    uint8_t alpha = 0;
-    int frames = 0;
-    for (;;) {
-        ++frames;
-        const FadeStep step = stepCompletionFade(alpha);
-        alpha = step.alpha;
-        if (step.ended) break;
-        drawn.push_back(alpha);
-        ASSERT_LT(frames, 20);
-    }
-    EXPECT_EQ(drawn, (std::vector<int>{30, 60, 90, 120, 150, 180, 210, 240}));
-    EXPECT_EQ(frames, 9);
-    EXPECT_EQ(alpha, 0);
-}
-
-TEST(CompletionFade, ReachingFullAlphaEndsAtOnce) {
-    EXPECT_TRUE(stepCompletionFade(225).ended);
-    EXPECT_TRUE(stepCompletionFade(255).ended);
-    EXPECT_EQ(stepCompletionFade(225).alpha, 0);
-    EXPECT_FALSE(stepCompletionFade(224).ended);
-    EXPECT_EQ(stepCompletionFade(224).alpha, 254);
-}
-
 } // namespace
 } // namespace velmora
