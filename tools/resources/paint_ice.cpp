@@ -57,8 +57,13 @@ void paintIceTrail(Canvas& c, const Palette& p, int32_t code) {
 // bars are drawn like frosted glass.
 void paintIceGate(Canvas& c, const Palette& p, int32_t code) {
     paintIceBase(c, p);
-    if (code == tile::IceGateA) paintGateBars(c, p, false, 1.0f);
-    else paintGateBars(c, p, true, 0.55f);
+    if (code == tile::IceGateA) {
+        paintGateBars(c, p, false, 1.0f);
+        return;
+    }
+    Palette frosted = p;
+    frosted.metal = mix(p.metal, p.frost, 0.5f);
+    paintGateBars(c, frosted, true, 0.7f);
 }
 
 } // namespace velmora::art

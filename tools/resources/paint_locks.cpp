@@ -73,7 +73,8 @@ void paintGateBars(Canvas& c, const Palette& p, bool closed, float alpha) {
         c.fillRect(x, 3, 3, barEnd - 3, p.metal, alpha);
         c.fillRect(x, 3, 1, barEnd - 3, lighten(p.metal, 0.5f), alpha);
         c.fillRect(x + 2, 3, 1, barEnd - 3, darken(p.metal, 0.3f), alpha);
-        c.fillRect(x + 3, 3, 1, barEnd - 3, dark, alpha * 0.8f);
+        c.fillRect(x - 1, 5, 1, barEnd - 5, dark, alpha * 0.6f);
+        c.fillRect(x + 3, 5, 1, barEnd - 5, dark, alpha * 0.8f);
         if (!closed) {
             // Raised, the bars end in points hanging from the lintel.
             c.set(x + 1, barEnd, p.metal);

@@ -72,8 +72,12 @@ Canvas paintIcon(const Palette& palette) {
     Canvas icon(tileSize, tileSize);
     paintFloorBase(icon, palette);
     icon.fillRect(8, 9, 20, 20, palette.ink, 0.45f);
-    icon.fillRect(6, 6, 20, 20, {235, 235, 240, 255});
-    icon.bevel(6, 6, 20, 20, {255, 255, 255, 255}, {170, 170, 180, 255});
+    for (int y = 6; y < 26; ++y) {
+        // Lit from above, with a cool touch so the white reads as a solid block.
+        float v = 250.0f - 1.6f * static_cast<float>(y - 6);
+        icon.fillRect(6, y, 20, 1, {channel(v), channel(v), channel(v + 4), 255});
+    }
+    icon.bevel(6, 6, 20, 20, {255, 255, 255, 255}, {150, 150, 162, 255});
     return icon;
 }
 
