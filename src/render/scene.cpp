@@ -30,7 +30,7 @@ constexpr const char* kMenuPicturePath = "./Ressources/menu.png";
 constexpr const char* kTileSheetPath = "./Ressources/tileset.png";
 constexpr const char* kAltTileSheetPath = "./Ressources/tilesetAlt.png";
 
-struct TextSpec {
+struct TextSetup {
     std::string_view text;  // Windows-1252 bytes; empty: no string at creation
     unsigned size;
     Rgba colour;
@@ -38,7 +38,7 @@ struct TextSpec {
 };
 
 // The fourteen texts in creation order; textsInCreationOrder lists the objects alike.
-constexpr std::array<TextSpec, 14> kTextSpecs{{
+constexpr std::array<TextSetup, 14> kTextSetups{{
     {"Selection du niveau : ", 50, kWhite, Point{220.f, 30.f}},
     {"", 30, kBlack, std::nullopt},
     {"R pour reset / M pour couper l'audio / Echap pour afficher le menu", 16,
@@ -89,12 +89,12 @@ void buildTexts(SceneDrawables& scene) {
     const auto texts = textsInCreationOrder(scene);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         sf::Text& text = *texts[i];
-        const TextSpec& spec = kTextSpecs[i];
-        if (!spec.text.empty()) text.setString(fromLatin1(spec.text));
+        const TextSetup& setup = kTextSetups[i];
+        if (!setup.text.empty()) text.setString(fromLatin1(setup.text));
         text.setFont(scene.gameFont);
-        text.setCharacterSize(spec.size);
-        text.setFillColor(spec.colour.color());
-        if (spec.position) text.setPosition(spec.position->vector());
+        text.setCharacterSize(setup.size);
+        text.setFillColor(setup.colour.color());
+        if (setup.position) text.setPosition(setup.position->vector());
     }
 }
 
