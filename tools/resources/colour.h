@@ -38,9 +38,4 @@ constexpr Colour scaled(Colour c, float f) {
             channel(static_cast<float>(c.b) * f), c.a};
 }
 
-constexpr float luminance(Colour c) {
-    return 0.2126f * static_cast<float>(c.r) + 0.7152f * static_cast<float>(c.g) +
-           0.0722f * static_cast<float>(c.b);
-}
-
 } // namespace velmora::art

@@ -1,5 +1,5 @@
 // Ice, the trails a slide scratches into it, and the gates set in ice.
-#include <cmath>
+#include <algorithm>
 
 #include "core/tile_codes.h"
 #include "noise.h"
@@ -13,7 +13,7 @@ int trailStrength(int32_t code) { return (code - tile::IceTrailLast) / 12 + 1; }
 
 } // namespace
 
-void paintIceBase(Canvas& c, const Palette& p) {
+void paintIce(Canvas& c, const Palette& p, int32_t) {
     Rng grain(0x1ce0);
     for (int y = 0; y < tileSize; ++y) {
         for (int x = 0; x < tileSize; ++x) {
@@ -32,31 +32,32 @@ void paintIceBase(Canvas& c, const Palette& p) {
     c.line(22, 26, 26, 22, glint, 0.4f);
 }
 
-void paintIce(Canvas& c, const Palette& p, int32_t) { paintIceBase(c, p); }
-
-// Scuffs along both axes, since the sheet cannot know which way the block slid; the
-// same streaks at every strength, fewer and fainter as the trail heals.
+// A slide grinds the ice into frost: cloudy patches and loose crystals, the same ones at
+// every strength, fainter and fewer as the trail heals.
 void paintIceTrail(Canvas& c, const Palette& p, int32_t code) {
-    paintIceBase(c, p);
+    paintIce(c, p, tile::Ice);
     int strength = trailStrength(code);
     float s = static_cast<float>(strength);
-    c.fillRect(1, 1, tileSize - 2, tileSize - 2, p.frost, 0.08f * s);
-    Rng streaks(0x7a11);
-    for (int i = 0; i < 3 * strength; ++i) {
-        bool across = i % 2 == 0;
-        int at = streaks.below(24) + 4;
-        int from = streaks.below(8) + 1;
-        int to = tileSize - 2 - streaks.below(8);
-        float alpha = 0.35f + 0.15f * s;
-        if (across) c.line(from, at, to, at, p.frost, alpha);
-        else c.line(at, from, at, to, p.frost, alpha);
+    for (int y = 1; y < tileSize - 1; ++y) {
+        for (int x = 1; x < tileSize - 1; ++x) {
+            float patch = valueNoise(static_cast<float>(x), static_cast<float>(y), 6.0f, 0xf205u);
+            c.blend(x, y, p.frost, std::max(0.0f, patch - 0.2f) * 0.25f * s);
+        }
+    }
+    Rng crystals(0x7a11);
+    for (int i = 0; i < 6 * strength; ++i) {
+        int x = crystals.below(26) + 3;
+        int y = crystals.below(26) + 3;
+        c.blend(x, y, p.frost, 0.5f + 0.12f * s);
+        c.blend(x + 1, y, p.frost, 0.25f + 0.1f * s);
+        c.blend(x, y + 1, p.frost, 0.25f + 0.1f * s);
     }
 }
 
 // 90 can be walked onto (raised bars); 91 stops a step but lets a slide through, so its
 // bars are drawn like frosted glass.
 void paintIceGate(Canvas& c, const Palette& p, int32_t code) {
-    paintIceBase(c, p);
+    paintIce(c, p, tile::Ice);
     if (code == tile::IceGateA) {
         paintGateBars(c, p, false, 1.0f);
         return;

@@ -74,7 +74,7 @@ void paintAltWall(Canvas& c, const Palette& p, int32_t) {
     }
 }
 
-void paintBackgroundBase(Canvas& c, const Palette& p) {
+void paintBackground(Canvas& c, const Palette& p, int32_t) {
     Rng grain(0x0b9d);
     c.fillRect(0, 0, tileSize, tileSize, p.background);
     for (int y = 0; y < tileSize; ++y)
@@ -82,18 +82,16 @@ void paintBackgroundBase(Canvas& c, const Palette& p) {
             if (grain.unit() < 0.08f) c.blend(x, y, p.backgroundSpeck, grain.between(0.4f, 1.0f));
 }
 
-void paintBackground(Canvas& c, const Palette& p, int32_t) { paintBackgroundBase(c, p); }
-
 // 135..142: the star grows and brightens.
 void paintSparkleRise(Canvas& c, const Palette& p, int32_t code) {
-    paintBackgroundBase(c, p);
+    paintBackground(c, p, tile::Background);
     float step = static_cast<float>(code - tile::SparkleRiseFirst);
     paintStar(c, p, 2.0f + 1.5f * step, 0.45f + 0.08f * step);
 }
 
 // 131 down to 124: the full star dims and shrinks back into the dark.
 void paintSparkleFade(Canvas& c, const Palette& p, int32_t code) {
-    paintBackgroundBase(c, p);
+    paintBackground(c, p, tile::Background);
     float step = static_cast<float>(tile::SparkleFadeFirst - code);
     paintStar(c, p, 12.0f - 0.6f * step, 0.9f - 0.1f * step);
 }

@@ -9,7 +9,7 @@ int numberWidth(int value, int scale) {
     return (4 * digits - 1) * scale;
 }
 
-int drawNumber(Canvas& c, int x, int y, int value, int scale, Colour colour) {
+void drawNumber(Canvas& c, int x, int y, int value, int scale, Colour colour) {
     int left = x;
     for (char digit : std::to_string(value)) {
         const auto& rows = digitRows[static_cast<size_t>(digit - '0')];
@@ -19,7 +19,6 @@ int drawNumber(Canvas& c, int x, int y, int value, int scale, Colour colour) {
                     c.fillRect(left + col * scale, y + row * scale, scale, scale, colour);
         left += 4 * scale;
     }
-    return left - x - scale;
 }
 
 } // namespace velmora::art

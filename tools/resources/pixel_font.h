@@ -13,8 +13,8 @@ inline constexpr std::array<std::array<uint8_t, 5>, 10> digitRows{{
     {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 2, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
 }};
 
-// Draws `value` with its left edge at x, each font pixel scale x scale; returns the width.
-int drawNumber(Canvas& c, int x, int y, int value, int scale, Colour colour);
+// Draws `value` with its left edge at x, each font pixel scale x scale.
+void drawNumber(Canvas& c, int x, int y, int value, int scale, Colour colour);
 int numberWidth(int value, int scale);
 
 } // namespace velmora::art

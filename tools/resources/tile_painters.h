@@ -16,8 +16,6 @@ using Painter = void (*)(Canvas&, const Palette&, int32_t code);
 // Shared bases, so that everything standing on the floor stands on the same floor.
 void paintSlab(Canvas& c, Colour base, Colour seam, uint32_t seed);
 void paintFloorBase(Canvas& c, const Palette& p);
-void paintIceBase(Canvas& c, const Palette& p);
-void paintBackgroundBase(Canvas& c, const Palette& p);
 // The portcullis of the timed gates: down (closed) or raised into the lintel.
 void paintGateBars(Canvas& c, const Palette& p, bool closed, float alpha);
 
