@@ -76,6 +76,9 @@ std::vector<int16_t> toPcm(const Signal& signal, float peak) {
     return pcm;
 }
 
+// Written straight through the file writer: a sound buffer's own save asks OpenAL for
+// the rate and channel count, and on a machine without a sound device it writes a
+// garbled header while still reporting success.
 bool writeWave(const std::string& path, const std::vector<int16_t>& samples) {
     sf::OutputSoundFile file;
     if (!file.openFromFile(path, sampleRate, 1)) return false;
