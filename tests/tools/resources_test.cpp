@@ -141,6 +141,23 @@ TEST(TileSheets, TheAlternativeColoursRedrawEveryPicture) {
         EXPECT_NE(normal.picture(code), alternative.picture(code)) << "code " << code;
 }
 
+// White is the texts' and the block's colour; no tile may show it, or the block and the
+// level name would blur into the board.
+TEST(TileSheets, NoTileIsAsWhiteAsTheTexts) {
+    for (const char* name : sheetNames) {
+        SCOPED_TRACE(name);
+        sf::Image image = loadPicture(name);
+        unsigned white = 0;
+        for (unsigned y = 0; y < image.getSize().y; ++y) {
+            for (unsigned x = 0; x < image.getSize().x; ++x) {
+                sf::Color c = image.getPixel(x, y);
+                if (std::min({c.r, c.g, c.b}) >= 230) ++white;
+            }
+        }
+        EXPECT_EQ(white, 0u);
+    }
+}
+
 // Animated and wearing tiles step towards where they end: the crumble towards the wall,
 // a trail back to plain ice, a twinkle up to its brightest and back into the dark.
 TEST(TileSheets, AnimationStepsMoveTowardsTheirEnd) {

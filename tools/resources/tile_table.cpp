@@ -1,5 +1,6 @@
 #include "tile_table.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/tile_codes.h"
@@ -66,6 +67,22 @@ void paintOccupied(Canvas& c, const Palette& p, int32_t code) {
     }
 }
 
+// White is the colour of the texts and of the player's block: tiles stay just below it,
+// so both always stand out from the board.
+void keepBelowWhite(Canvas& c) {
+    constexpr uint8_t brightest = 224;
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            Colour px = c.at(x, y);
+            uint8_t excess = std::min({px.r, px.g, px.b});
+            if (excess <= brightest) continue;
+            excess = static_cast<uint8_t>(excess - brightest);
+            c.set(x, y, {static_cast<uint8_t>(px.r - excess), static_cast<uint8_t>(px.g - excess),
+                         static_cast<uint8_t>(px.b - excess), px.a});
+        }
+    }
+}
+
 } // namespace
 
 static_assert(sheetColumns * sheetRows > tile::HighestCode, "the sheet needs a place for every code");
@@ -75,6 +92,7 @@ Canvas paintTile(int32_t code, const Palette& palette) {
     for (const PainterRange& range : painters) {
         if (code >= range.first && code <= range.last) {
             range.paint(canvas, palette, code);
+            keepBelowWhite(canvas);
             return canvas;
         }
     }
