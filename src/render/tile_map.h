@@ -22,8 +22,6 @@ public:
     // sheet could not be read; the mesh is then left as it was.
     bool load(const std::string& path, sf::Vector2u tileSize);
 
-    const sf::VertexArray& mesh() const { return vertices; }
-
 private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
