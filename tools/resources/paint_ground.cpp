@@ -25,7 +25,7 @@ constexpr int arrowTurns(int32_t code) {
     }
 }
 
-// Sides of a one-way floor, as quarter turns from the top edge, clockwise.
+// Sides of a one-way floor: bit k is the side k quarter turns clockwise from the top.
 enum Side : unsigned { Top = 1, Right = 2, Bottom = 4, Left = 8 };
 
 // Which edges let the block in. Moving down, the block comes in over the top edge;
@@ -42,10 +42,10 @@ constexpr std::array<unsigned, 14> entrySides{
     Down | MoveRight,     // 43
     MoveRight | MoveLeft, // 44
     Down | Up,            // 45
-    Up | MoveRight | MoveLeft,
-    Down | Up | MoveRight,
-    Down | MoveRight | MoveLeft,
-    Down | Up | MoveLeft,
+    Up | MoveRight | MoveLeft,   // 46
+    Down | Up | MoveRight,       // 47
+    Down | MoveRight | MoveLeft, // 48
+    Down | Up | MoveLeft,        // 49
 };
 
 // Draws a shape with a dark outline one pixel wide and a soft drop shadow.

@@ -8,6 +8,8 @@
 namespace velmora::art {
 namespace {
 
+// Each brick or stone a little lighter or darker than its neighbours, the same on every
+// run, so a wall does not look printed.
 float brickShade(int row, int column) {
     uint32_t h = hash32(static_cast<uint32_t>(row * 31 + column) ^ 0xb71cu);
     return 0.88f + 0.2f * static_cast<float>(h >> 24) / 255.0f;
