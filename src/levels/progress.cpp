@@ -48,7 +48,10 @@ void clearProgressIsHighest() {
 bool leaveLevel() {
     const int32_t level = currentLevel.load();
     if (level == -1 || selectionOpen.load() || !movesEnabled.load()) return false;
-    progress = std::max(progress.load(), level);
+    // From the highest level reached, not from `progress` alone: after a save was read, or
+    // an earlier level was picked, that is one more than `progress`, and leaving a level
+    // must never take a level away from the selection.
+    progress = std::max(progressToStore(), level);
     lastLeftLevel = level;
     progressIsHighest = true;
     currentLevel = -1;

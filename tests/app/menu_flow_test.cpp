@@ -112,13 +112,13 @@ TEST_F(MenuFlow, ContinueAfterEscapeTakesUpTheLevelLeftNotTheProgress) {
     startWithSave("NAF1008");
     currentLevel = 2;  // picked from the selection and being played
     ASSERT_TRUE(leaveLevelToMenu());
-    EXPECT_EQ(progress.load(), 7);
+    EXPECT_EQ(progress.load(), 8) << "the highest level the save named";
     returnOn(MenuEntry::Continue);
     EXPECT_EQ(currentLevel.load(), 2);
 
     ASSERT_TRUE(leaveLevelToMenu());
     ASSERT_TRUE(quickResume());
-    EXPECT_EQ(currentLevel.load(), 7) << "Escape in the menu resumes under progress";
+    EXPECT_EQ(currentLevel.load(), 8) << "Escape in the menu resumes under progress";
 }
 
 } // namespace

@@ -138,6 +138,17 @@ TEST_F(SelectionTest, ConfirmPlaysThePickedLevelFromItsStart) {
     EXPECT_EQ(progress.load(), 4);
 }
 
+TEST_F(SelectionTest, LeavingAnEarlierLevelKeepsTheHighestLevelInTheSelection) {
+    restoreProgress(4);  // a save with "005"
+    openSelection();
+    for (int step = 0; step < 3; ++step) stepSelectionLeft();
+    confirmSelection();
+    waitForLoadLevel();
+    ASSERT_TRUE(leaveLevel());
+    openSelection();
+    expectShown({5, true, false});
+}
+
 TEST_F(SelectionTest, EscapeIsIgnoredWhileTheSelectionIsOpen) {
     progress = 7;
     progressIsHighest = true;
