@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Escape leaves a level for the menu with the level kept beneath it; Continue takes it up
+# again as it was left, without reloading it; the save then names the level left.
+source "$(dirname "$0")/lib.sh"
+
+write_save "NAF500-1"  # step 5: one pixel per scene unit
+start_and_wait
+
+cell_pixel() { pixel "$1" $(($2 * 32 + 16)) $(($3 * 32 + 16)); }
+title_share() { white_share "$1" 80 30 420 90; }
+
+press Return  # New game: the first level, block on (10, 9), floor to its right
+sleep 0.6
+fresh=$(shot fresh)
+press Right Right
+sleep 1.5  # the cells left crumble into walls
+before=$(shot before)
+check "the cell left has changed since the load" \
+    ! pixel_near "$(cell_pixel "$fresh" 10 9)" $(cell_pixel "$before" 10 9) 8
+
+press Escape
+sleep 0.4
+menu=$(shot menu)
+check "the menu shows after Escape" at_least "$(title_share "$menu")" 0.05
+check "no menu title during play" at_most "$(title_share "$before")" 0.01
+
+press Return  # Continue: the cursor sits on it after Escape
+sleep 0.6
+after=$(shot after)
+check "the menu is gone after Continue" at_most "$(title_share "$after")" 0.01
+for cell in "10 9" "11 9" "13 9" "14 10"; do
+    read -r column row <<<"$cell"
+    check "cell ($column, $row) as it was left" \
+        pixel_near "$(cell_pixel "$before" "$column" "$row")" $(cell_pixel "$after" "$column" "$row") 8
+done
+# The level's own cells, the block's cell aside (it pulses): unchanged by the visit to the
+# menu, where a reload would have put back the floor the block crossed.
+level_area() {  # columns 9..20, rows 8..11, with the block's cell (12, 9) masked
+    convert "$1" -crop "384x128+$((WIN_X + 288))+$((WIN_Y + 256))" +repage \
+        -fill black -draw "rectangle 96,32 127,63" "$2"
+}
+changed() { compare -metric AE -fuzz 12% "$1" "$2" null: 2>&1 || true; }
+level_area "$fresh" "$WORK/fresh-area.png"
+level_area "$before" "$WORK/before-area.png"
+level_area "$after" "$WORK/after-area.png"
+across_menu=$(changed "$WORK/before-area.png" "$WORK/after-area.png")
+since_load=$(changed "$WORK/fresh-area.png" "$WORK/before-area.png")
+log "level pixels changed: $since_load since the load, $across_menu across the menu"
+check "the two moves changed the level (two cells crumbled)" at_least "$since_load" 1500
+check "the level came back as it was left" at_most "$across_menu" 100
+
+press Right  # play goes on from where the block was
+sleep 1.5
+moved=$(shot moved)
+check "the block moved on after Continue" \
+    ! pixel_near "$(cell_pixel "$after" 13 9)" $(cell_pixel "$moved" 13 9) 8
+
+close_game
+check "exit status 0, got $STATUS" [ "$STATUS" -eq 0 ]
+check "the level left is saved, got '$(cat "$SAVE")'" [ "$(cat "$SAVE")" = "NAF5000" ]
+log "passed"
