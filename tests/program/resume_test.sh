@@ -7,7 +7,7 @@ write_save "NAF500-1"  # step 5: one pixel per scene unit
 start_and_wait
 
 cell_pixel() { pixel "$1" $(($2 * 32 + 16)) $(($3 * 32 + 16)); }
-title_share() { white_share "$1" 80 30 420 90; }
+title_share() { white_share "$1" 80 50 420 60; }  # below the level name
 
 press Return  # New game: the first level, block on (10, 9), floor to its right
 sleep 0.6
