@@ -78,10 +78,12 @@ wait_until() {
     done
 }
 
-# A display of our own: Xvfb picks a free number itself, so tests run side by side.
+# A display of our own: Xvfb picks a free number itself, so tests run side by side. One
+# per test, however often the test starts the game.
 start_display() {
+    [ -z "$XVFB_PID" ] || return 0
     local number_file="$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_until 10 test -s "$number_file" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$number_file")"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Plays the built game under a virtual display and saves the README's pictures in docs/.
+# Usage: docs/screenshots.sh [build folder]   (default: build)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../build}" && pwd)
+export VELMORA_BIN="$build/velmora"
+export VELMORA_RESSOURCES="$build/Ressources"
+export VELMORA_TEST_TOOLS="$build/tests/program"
+source "$here/../tests/program/lib.sh"
+
+# The window's client area alone, 960 x 640 at resolution step 5.
+keep() { convert "$(shot)" -crop "960x640+$WIN_X+$WIN_Y" +repage "$here/$1"; }
+
+write_save "NAF5023"  # level 23 reached
+start_and_wait
+sleep 1
+keep menu.png
+
+press Down Return Left Return  # through the level selection into level 23
+sleep 0.8
+press s d d d d d s s
+sleep 0.6
+keep play.png
+close_game
+
+write_save "AAF5020"  # alternative colours; Continue goes on with level 21, which counts moves
+start_and_wait
+press Return
+sleep 1.2
+press z q q
+sleep 0.6
+keep play-alternative.png
+close_game
+echo "saved docs/menu.png, docs/play.png and docs/play-alternative.png"
