@@ -94,6 +94,7 @@ TEST_F(TileWorkersTest, TeleportersCycleInStepEvery300Ms) {
 
 TEST_F(TileWorkersTest, ATwinkleRisesFadesAndReturnsToBackgroundIn1500Ms) {
     startSparkle();
+    clock.settle();  // the first sweep runs at once and may already light a cell
     int lit = -1;
     ASSERT_TRUE(clock.advanceUntil(
         [&] {
