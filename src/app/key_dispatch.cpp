@@ -3,6 +3,7 @@
 #include "app/key_bindings.h"
 #include "app/menu.h"
 #include "app/resolution.h"
+#include "core/cool_down.h"
 #include "core/game_state.h"
 #include "core/moves.h"
 #include "levels/level_flow.h"
@@ -45,6 +46,12 @@ void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key) {
     case Action::MoveRight: requestMove(Direction::Right); break;
     case Action::MoveLeft: requestMove(Direction::Left); break;
     }
+}
+
+void handleKeyPress(const KeyTargets& targets, sf::Keyboard::Key key) {
+    if (!inputReady.load()) return;
+    dispatchKey(targets, key);
+    startCoolDown();
 }
 
 } // namespace velmora

@@ -18,4 +18,9 @@ struct KeyTargets {
 
 void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key);
 
+// A key press from the window: dispatched only while input is ready, then input rests for
+// the cool-down, so a held key moves at most once per cool-down. Input is already held
+// when this returns, before the next event is looked at.
+void handleKeyPress(const KeyTargets& targets, sf::Keyboard::Key key);
+
 } // namespace velmora

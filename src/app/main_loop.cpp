@@ -5,7 +5,6 @@
 #include "app/menu.h"
 #include "app/resolution.h"
 #include "app/worker_inventory.h"
-#include "core/cool_down.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
@@ -26,14 +25,11 @@ bool rebuildTileMap(Shell& shell) {
     return loadTileMap(shell.scene, tileSheetPath(settings.alternativeColours));
 }
 
-// A key press is handled only while input is ready; handled or dropped, the tile map is
-// rebuilt after it. False when that rebuild failed.
-bool handleKeyPress(Shell& shell, sf::Keyboard::Key key) {
-    if (inputReady.load()) {
-        SfmlWindowSize windowSize(shell.window);
-        dispatchKey({shell.audio, windowSize, [&shell] { closeGame(shell); }}, key);
-        startCoolDown();
-    }
+// Handled or dropped, every key press is followed by a rebuild of the tile map. False
+// when that rebuild failed.
+bool onKeyPress(Shell& shell, sf::Keyboard::Key key) {
+    SfmlWindowSize windowSize(shell.window);
+    handleKeyPress({shell.audio, windowSize, [&shell] { closeGame(shell); }}, key);
     return rebuildTileMap(shell);
 }
 
@@ -44,7 +40,7 @@ bool handleEvents(Shell& shell) {
         if (event.type == sf::Event::Closed) {
             closeGame(shell);
         } else if (event.type == sf::Event::KeyPressed) {
-            if (!handleKeyPress(shell, event.key.code)) return false;
+            if (!onKeyPress(shell, event.key.code)) return false;
         }
     }
     return true;

@@ -46,6 +46,24 @@ protected:
     int start = 0;
 };
 
+TEST_F(KeyDispatch, AHeldKeyMovesOncePerCoolDown) {
+    const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+    handleKeyPress(targets, Key::Down);
+    EXPECT_EQ(playerCell.load(), start + 30);
+    EXPECT_FALSE(inputReady.load());  // already held for the next event
+
+    handleKeyPress(targets, Key::Right);  // within the cool-down: dropped
+    clock.advance(40);
+    handleKeyPress(targets, Key::Right);
+    EXPECT_EQ(playerCell.load(), start + 30);
+
+    clock.advance(20);  // 60 ms after the first press
+    ASSERT_TRUE(inputReady.load());
+    handleKeyPress(targets, Key::Right);
+    EXPECT_EQ(playerCell.load(), start + 31);
+    clock.advance(100);
+}
+
 TEST_F(KeyDispatch, MoveLettersFollowTheKeyboardLayout) {
     struct Case { KeyboardLayout layout; Key key; int moved; };
     const Case cases[] = {
