@@ -4,6 +4,7 @@
 #include "core/cell_rewrite.h"
 #include "core/events.h"
 #include "core/game_state.h"
+#include "core/rule_workers.h"
 #include "core/settle.h"
 #include "core/tile_codes.h"
 
@@ -42,7 +43,8 @@ void openDoorsOf(const std::array<bool, 3>& open) {
     }
 }
 
-std::atomic<bool> gateTickDue{false};
+std::atomic<uint32_t> ticksStarted{0};
+std::atomic<uint32_t> ticksEnded{0};
 
 // Lowers the budget by one move; unlimited (-1) and exhausted (0) stay as they are, so a
 // late tick can never turn a spent budget into an unlimited one.
@@ -86,12 +88,20 @@ void tickGates() {
     const bool opening = gatePhase.load();
     turnGates(opening);
     gatePhase.store(!opening);
-    gateTickDue.store(false);
-    gateTickDue.notify_all();
+    ticksEnded.fetch_add(1);
+    ticksEnded.notify_all();
 }
 
-void announceGateTick() { gateTickDue.store(true); }
+void startGateTick() {
+    ticksStarted.fetch_add(1);
+    ruleWorkers().tickGates.launch();
+}
 
-void awaitGateTick() { gateTickDue.wait(true); }
+uint32_t gateTicksStarted() { return ticksStarted.load(); }
+
+void awaitGateTicks(uint32_t count) {
+    for (uint32_t ended = ticksEnded.load(); ended < count; ended = ticksEnded.load())
+        ticksEnded.wait(ended);
+}
 
 } // namespace velmora

@@ -17,9 +17,11 @@ void takeKey(int32_t keyCode);
 // Worker body: counts the move and turns every timed gate.
 void tickGates();
 
-// A move that starts a slide and a gate tick announces the tick first; the slide waits
-// for it before it scans the board, so it sees the gates already turned.
-void announceGateTick();
-void awaitGateTick();
+// Launches tickGates on its worker (main thread). Ticks are counted as they start and as
+// they end, so that a slide can wait for the tick of its own move.
+void startGateTick();
+uint32_t gateTicksStarted();
+// Returns once `count` gate ticks have ended.
+void awaitGateTicks(uint32_t count);
 
 } // namespace velmora

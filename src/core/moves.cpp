@@ -7,6 +7,7 @@
 #include "core/move_tables.h"
 #include "core/rule_workers.h"
 #include "core/settle.h"
+#include "core/slides.h"
 #include "core/teleport_pairs.h"
 #include "core/tile_codes.h"
 
@@ -60,8 +61,7 @@ void land(Direction d, bool gateTickFollows) {
     const int block = playerCell.load();
     const int32_t code = board[block].load();
     if (rules::startsSlide(code)) {
-        if (gateTickFollows) announceGateTick();
-        ruleWorkers().slide(d).launch();
+        startSlide(d, gateTicksStarted() + (gateTickFollows ? 1u : 0u));
         return;
     }
     board[block].store(tile::occupy(code));
@@ -87,7 +87,7 @@ void requestMove(Direction d) {
     case MoveKind::Blocked: break;
     }
     land(d, isCounted(kind));
-    if (isCounted(kind)) ruleWorkers().tickGates.launch();
+    if (isCounted(kind)) startGateTick();
 }
 
 } // namespace velmora

@@ -6,11 +6,18 @@
 #include "core/doors_and_gates.h"
 #include "core/game_state.h"
 #include "core/move_tables.h"
+#include "core/rule_workers.h"
 #include "core/settle.h"
 #include "core/tile_codes.h"
 
+#include <array>
+#include <atomic>
+
 namespace velmora {
 namespace {
+
+// The gate ticks each direction's slide waits for, written before its launch.
+std::array<std::atomic<uint32_t>, 4> ticksBeforeScan{};
 
 // Long enough for the gate tick of the same move to turn the gates first.
 constexpr int kSlideStartWaitMs = 1;
@@ -77,9 +84,10 @@ int land(const SlideRun& run, Direction d) {
 }
 
 void slide(Direction d) {
+    const uint32_t gateTicks = ticksBeforeScan[static_cast<size_t>(rules::indexOf(d))].load();
     const int start = playerCell.load();
     pauseFor(kSlideStartWaitMs);
-    awaitGateTick();
+    awaitGateTicks(gateTicks);
     const SlideRun run = passOverIce(start, d);
     occupyLastPassed(run.last);
     const int settleCell = land(run, d);
@@ -88,6 +96,13 @@ void slide(Direction d) {
 }
 
 } // namespace
+
+void startSlide(Direction d, uint32_t gateTicks) {
+    Worker& worker = ruleWorkers().slide(d);
+    worker.wait();
+    ticksBeforeScan[static_cast<size_t>(rules::indexOf(d))].store(gateTicks);
+    worker.launch();
+}
 
 void slideLeft() { slide(Direction::Left); }
 void slideUp() { slide(Direction::Up); }

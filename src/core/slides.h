@@ -3,7 +3,14 @@
 // taking its start cell from playerCell.
 #include "core/board.h"
 
+#include <cstdint>
+
 namespace velmora {
+
+// Launches the slide of direction d (main thread). Before it scans the board the slide
+// waits until `gateTicks` gate ticks have ended: the tick of its own move turns the gates
+// first.
+void startSlide(Direction d, uint32_t gateTicks);
 
 void slideLeft();
 void slideUp();

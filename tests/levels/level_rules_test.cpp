@@ -83,8 +83,10 @@ TEST_F(LevelRulesTest, Level7SixBoostChain) {
 
 TEST_F(LevelRulesTest, Level9GatesFlipWithEachCountedMove) {
     load(9);
-    const std::vector<Cell> gates{{12, 10}, {15, 10}};
-    for (const Cell& gate : gates) EXPECT_EQ(codeAt(gate.column, gate.row), tile::GateClosed);
+    std::vector<int> gates;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (board[cell].load() == tile::GateClosed) gates.push_back(cell);
+    ASSERT_FALSE(gates.empty());
     struct Move { Direction d; int32_t gates; };
     const Move moves[] = {
         {U, tile::GateOpen},
@@ -94,7 +96,7 @@ TEST_F(LevelRulesTest, Level9GatesFlipWithEachCountedMove) {
     };
     for (const Move& m : moves) {
         press(m.d);
-        for (const Cell& gate : gates) EXPECT_EQ(codeAt(gate.column, gate.row), m.gates);
+        for (int gate : gates) EXPECT_EQ(board[gate].load(), m.gates) << "gate at cell " << gate;
     }
 }
 
