@@ -14,8 +14,8 @@
 namespace velmora {
 namespace {
 
-// What a crossed cell becomes: a floor is visited and crumbles, a multi-visit floor loses
-// one visit, a key is taken, an endless floor stays.
+// What a crossed floor becomes: a floor is visited and crumbles, a multi-visit floor loses
+// one visit, an endless floor stays.
 int32_t crossedCode(int32_t code) {
     switch (code) {
     case tile::Floor: return tile::CrumblingFirst;
@@ -25,9 +25,6 @@ int32_t crossedCode(int32_t code) {
     case tile::OccupiedMulti3: return tile::MultiFloor2;
     case tile::MultiFloor4:
     case tile::OccupiedMulti4: return tile::MultiFloor3;
-    case tile::KeyA:
-    case tile::KeyB:
-    case tile::KeyC: return tile::CrumblingFirst;
     default: return code;
     }
 }
@@ -40,11 +37,15 @@ void cross(int cell, int32_t code) {
     }
     slippery.store(false);
     if (tile::isKey(code)) {
+        // Only the crossed key's letter opens; the key is used up like a floor.
         takeKey(code);
         openDoorsOfKey(code);
+        board[cell].store(tile::CrumblingFirst);
+        publishPickup();
+        return;
     }
-    if (code != tile::EndlessFloor) board[cell].store(crossedCode(code));
-    if (tile::isKey(code)) publishPickup();
+    const int32_t crossed = crossedCode(code);
+    if (crossed != code) board[cell].store(crossed);
 }
 
 // One boost from the arrow under the block. Returns the direction of the arrow it was

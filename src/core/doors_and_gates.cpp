@@ -14,17 +14,17 @@
 namespace velmora {
 namespace {
 
+// Indexed by the key's offset from KeyA.
 struct KeyLetter {
-    int32_t key;
     int32_t firstDoor;
     int32_t lastDoor;
     std::atomic<bool>* taken;
 };
 
-const std::array<KeyLetter, 3> kKeyLetters{{
-    {tile::KeyA, tile::DoorAFirst, tile::DoorALast, &keyTakenA},
-    {tile::KeyB, tile::DoorBFirst, tile::DoorBLast, &keyTakenB},
-    {tile::KeyC, tile::DoorCFirst, tile::DoorCLast, &keyTakenC},
+constexpr std::array<KeyLetter, 3> kKeyLetters{{
+    {tile::DoorAFirst, tile::DoorALast, &keyTakenA},
+    {tile::DoorBFirst, tile::DoorBLast, &keyTakenB},
+    {tile::DoorCFirst, tile::DoorCLast, &keyTakenC},
 }};
 
 const KeyLetter& letterOf(int32_t keyCode) {

@@ -19,7 +19,8 @@ namespace {
 // The gate ticks each direction's slide waits for, written before its launch.
 std::array<std::atomic<uint32_t>, 4> ticksBeforeScan{};
 
-// Long enough for the gate tick of the same move to turn the gates first.
+// A slide starts after a short pause, and then also waits by count for the gate tick of its
+// own move, which must have turned the gates before the slide looks at them.
 constexpr int kSlideStartWaitMs = 1;
 // After the boosts a slide handed over to, before the cell behind the ice turns to ice.
 constexpr int kAfterBoostWaitMs = 10;
