@@ -2,14 +2,18 @@
 //   velmora-solve            every level, one report line each
 //   velmora-solve 7          level 7 only
 //   velmora-solve --moves    one "index moves" line per level, as the stored solutions keep them
+//   velmora-solve --text F   a level drawn in file F (no budget, no teleporters), for designing
 // Ends with status 1 when any level has no solution.
 #include "search.h"
 
 #include "levels/catalogue.h"
+#include "levels/level_text.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -30,19 +34,40 @@ std::string utf8(const std::string& latin1) {
     return out;
 }
 
-bool report(int level, bool movesOnly) {
+bool report(const std::string& name, const solver::SettledState& start,
+            const TeleportPairs& pairs, bool movesOnly);
+
+bool reportLevel(int level, bool movesOnly) {
+    if (movesOnly) std::printf("%02d ", level);
+    else std::printf("%2d ", level);
+    return report(utf8(levelName(Language::French, level)), solver::initialState(level),
+                  teleportPairs(level), movesOnly);
+}
+
+bool reportDrawing(const char* path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        const TeleportPairs none;
+        return report(path, solver::stateFromCodes(parseLevelText(text.str()), -1), none, false);
+    } catch (const LevelTextError& error) {
+        std::fprintf(stderr, "%s: %s\n", path, error.what());
+        return false;
+    }
+}
+
+bool report(const std::string& name, const solver::SettledState& start,
+            const TeleportPairs& pairs, bool movesOnly) {
     const auto started = std::chrono::steady_clock::now();
-    const solver::SettledState start = solver::initialState(level);
-    const TeleportPairs& pairs = teleportPairs(level);
     const solver::Solution solution = solver::solve(start, pairs);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (movesOnly) {
-        std::printf("%02d %s\n", level, solution.solved ? solution.moves.c_str() : "-");
+        std::printf("%s\n", solution.solved ? solution.moves.c_str() : "-");
         return solution.solved;
     }
-    std::printf("%2d %-42s ", level,
-                ("\"" + utf8(levelName(Language::French, level)) + "\"").c_str());
+    std::printf("%-42s ", ("\"" + name + "\"").c_str());
     if (!solution.solved) {
         std::printf("UNSOLVABLE  states %llu  %.3f s\n",
                     static_cast<unsigned long long>(solution.statesSearched), seconds);
@@ -67,10 +92,11 @@ int main(int argc, char** argv) {
             movesOnly = true;
             continue;
         }
+        if (std::strcmp(argv[i], "--text") == 0 && i + 1 < argc) return reportDrawing(argv[i + 1]) ? 0 : 1;
         char* end = nullptr;
         const long level = std::strtol(argv[i], &end, 10);
         if (*end != '\0' || level < 0 || level >= kLevelCount) {
-            std::fprintf(stderr, "usage: velmora-solve [--moves] [level 0..29]\n");
+            std::fprintf(stderr, "usage: velmora-solve [--moves] [level 0..29] | --text FILE\n");
             return 2;
         }
         only = static_cast<int>(level);
@@ -78,6 +104,6 @@ int main(int argc, char** argv) {
     buildLevelTables();
     bool allSolved = true;
     for (int level = 0; level < kLevelCount; ++level)
-        if (only < 0 || level == only) allSolved = report(level, movesOnly) && allSolved;
+        if (only < 0 || level == only) allSolved = reportLevel(level, movesOnly) && allSolved;
     return allSolved ? 0 : 1;
 }
