@@ -15,6 +15,7 @@ namespace {
 
 using testing::codeAt;
 using testing::layBoard;
+using testing::readRow;
 
 using MoveTest = testing::EngineTest;
 
@@ -171,6 +172,19 @@ TEST_F(MoveTest, MultiVisitFloorNeedsFourArrivals) {
         SCOPED_TRACE("step " + std::to_string(i));
         EXPECT_EQ(codeAt(3, 1), steps[i].multi);
     }
+}
+
+// Steps 5 ms apart each start a settle run on the next of the 24 pool workers, so none
+// waits for the 60 ms pause of an earlier one; the slot wraps after the 24th.
+TEST_F(MoveTest, QuickStepsRotateThroughTheSettlePool) {
+    layBoard({"#Sxx#"}, 0, 1);
+    press(R, 5);
+    for (int i = 0; i < 24; ++i) press(i % 2 == 0 ? R : L, 5);
+    EXPECT_EQ(settleSlot.load(), 25 % 24);
+    EXPECT_EQ(playerCell.load(), cellAt(2, 1));
+    clock.advance(60);
+    EXPECT_EQ(readRow(0, 1, 5), "#5?x#");
+    EXPECT_EQ(codeAt(2, 1), tile::OccupiedEndless);
 }
 
 TEST_F(MoveTest, CoolDownDropsKeysForFiftyMilliseconds) {
