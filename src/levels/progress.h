@@ -21,8 +21,9 @@ void restoreProgress(int32_t saved);
 // so that the save file still knows the highest level reached.
 void clearProgressIsHighest();
 
-// Escape during a level. Only while moves are accepted and the selection is closed;
-// returns whether the menu is now shown (the menu then puts its cursor on Continue).
+// Escape during a level, only while moves are accepted and the selection is closed:
+// progress becomes the larger of the highest level reached and the level left, and the
+// menu shows over the level kept on the board. Returns whether Escape was accepted.
 bool leaveLevel();
 
 // Menu entry 0: back into play on the level last left, or on `progress` (never 29), with
