@@ -2,7 +2,8 @@
 //   velmora-solve            every level, one report line each
 //   velmora-solve 7          level 7 only
 //   velmora-solve --moves    one "index moves" line per level, as the stored solutions keep them
-//   velmora-solve --text F   a level drawn in file F (no budget, no teleporters), for designing
+//   velmora-solve --text F [B]  a level drawn in file F with move budget B (default none), no
+//                            teleporters, for designing
 // Ends with status 1 when any level has no solution.
 #include "search.h"
 
@@ -44,13 +45,13 @@ bool reportLevel(int level, bool movesOnly) {
                   teleportPairs(level), movesOnly);
 }
 
-bool reportDrawing(const char* path) {
+bool reportDrawing(const char* path, int32_t budget) {
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
     try {
         const TeleportPairs none;
-        return report(path, solver::stateFromCodes(parseLevelText(text.str()), -1), none, false);
+        return report(path, solver::stateFromCodes(parseLevelText(text.str()), budget), none, false);
     } catch (const LevelTextError& error) {
         std::fprintf(stderr, "%s: %s\n", path, error.what());
         return false;
@@ -92,11 +93,14 @@ int main(int argc, char** argv) {
             movesOnly = true;
             continue;
         }
-        if (std::strcmp(argv[i], "--text") == 0 && i + 1 < argc) return reportDrawing(argv[i + 1]) ? 0 : 1;
+        if (std::strcmp(argv[i], "--text") == 0 && i + 1 < argc) {
+            const int32_t budget = i + 2 < argc ? static_cast<int32_t>(std::atoi(argv[i + 2])) : -1;
+            return reportDrawing(argv[i + 1], budget) ? 0 : 1;
+        }
         char* end = nullptr;
         const long level = std::strtol(argv[i], &end, 10);
         if (*end != '\0' || level < 0 || level >= kLevelCount) {
-            std::fprintf(stderr, "usage: velmora-solve [--moves] [level 0..29] | --text FILE\n");
+            std::fprintf(stderr, "usage: velmora-solve [--moves] [level 0..29] | --text FILE [budget]\n");
             return 2;
         }
         only = static_cast<int>(level);
