@@ -5,6 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_and_wait
 
+check "titled Velmora" xwininfo -name Velmora >/dev/null
 check "window at (100, 100), got $(window_place)" [ "$(window_place)" = "100 100" ]
 check "window 480 x 320, got $(window_size)" [ "$(window_size)" = "480 320" ]
 
