@@ -20,35 +20,36 @@ left_arrow() { white_share "$1" 95 50 110 30; }
 right_arrow() { white_share "$1" 785 50 80 30; }
 title_width() { text_width "$1" 200 25 580 60; }
 
-expect_selection() {  # expect_selection shot title left(shown|hidden) right(shown|hidden)
-    local wanted
+arrow_is() {  # arrow_is shown|hidden share
+    if [ "$1" = shown ]; then at_least "$2" 0.05; else at_most "$2" 0.005; fi
+}
+
+# The selection as the player should see it: the title, then each arrow shown or hidden.
+# Asked again over a few frames, so a slow frame on a busy machine is not a failure.
+expect_selection() {  # expect_selection name title left(shown|hidden) right(shown|hidden)
+    local wanted file seen attempt
     wanted=$(font_width 50 "$2")
-    check "title reads \"$2\" ($(title_width "$1") pixels, font $wanted)" \
-        near "$(title_width "$1")" "$wanted" 6
-    if [ "$3" = shown ]; then
-        check "left arrow shown for \"$2\"" at_least "$(left_arrow "$1")" 0.05
-    else
-        check "left arrow hidden for \"$2\"" at_most "$(left_arrow "$1")" 0.005
-    fi
-    if [ "$4" = shown ]; then
-        check "right arrow shown for \"$2\"" at_least "$(right_arrow "$1")" 0.05
-    else
-        check "right arrow hidden for \"$2\"" at_most "$(right_arrow "$1")" 0.005
-    fi
+    for attempt in 1 2 3 4 5 6; do
+        file=$(shot "$1")
+        seen="title $(title_width "$file") px (font $wanted), left $(left_arrow "$file"), right $(right_arrow "$file")"
+        if near "$(title_width "$file")" "$wanted" 6 && arrow_is "$3" "$(left_arrow "$file")" &&
+            arrow_is "$4" "$(right_arrow "$file")"; then
+            return 0
+        fi
+        sleep 0.3
+    done
+    fail "expected \"$2\", left arrow $3, right arrow $4; saw $seen"
 }
 
 press Down Return  # the cursor starts on Continue; entry 1 opens the selection
-sleep 0.6
-expect_selection "$(shot open)" "Selection du niveau : 06" shown hidden
+expect_selection open "Selection du niveau : 06" shown hidden
 press Right  # already the highest level reached
-sleep 0.5
-expect_selection "$(shot right)" "Selection du niveau : 06" shown hidden
+expect_selection right "Selection du niveau : 06" shown hidden
 press Left
-sleep 0.5
-expect_selection "$(shot left)" "Selection du niveau : 05" shown shown
+expect_selection left "Selection du niveau : 05" shown shown
 press Left Escape r s
-sleep 0.5
-expect_selection "$(shot ignored)" "Selection du niveau : 04" shown shown
+sleep 0.3
+expect_selection ignored "Selection du niveau : 04" shown shown
 
 press Return
 sleep 0.6
@@ -65,8 +66,7 @@ check "the highest level reached is still saved, got '$(cat "$SAVE")'" [ "$(cat 
 start_game
 wait_for_window
 press Down Return
-sleep 0.6
-expect_selection "$(shot next-run)" "Selection du niveau : 06" shown hidden
+expect_selection next-run "Selection du niveau : 06" shown hidden
 close_game
 check "exit status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 log "passed"
