@@ -24,7 +24,23 @@ menu=$(shot menu)
 check "the menu shows after Escape" at_least "$(title_share "$menu")" 0.05
 check "no menu title during play" at_most "$(title_share "$before")" 0.01
 
-press Return  # Continue: the cursor sits on it after Escape
+# The bar's first orange row at x 300: after Escape the bar sits one unit higher than
+# where the arrow keys put it for the same entry.
+bar_top() {
+    local y
+    for y in $(seq 118 140); do
+        pixel_near "$(pixel "$1" 300 "$y")" 253 126 0 40 && { echo "$y"; return; }
+    done
+    echo 0
+}
+left_top=$(bar_top "$menu")
+press Down Up
+sleep 0.3
+moved_top=$(bar_top "$(shot menu-moved)")
+check "bar one unit higher after Escape ($left_top) than after Down, Up ($moved_top)" \
+    [ "$left_top" -gt 0 -a "$moved_top" -eq "$((left_top + 1))" ]
+
+press Return  # Continue: the cursor is back on it
 sleep 0.6
 after=$(shot after)
 check "the menu is gone after Continue" at_most "$(title_share "$after")" 0.01
@@ -47,7 +63,8 @@ across_menu=$(changed "$WORK/before-area.png" "$WORK/after-area.png")
 since_load=$(changed "$WORK/fresh-area.png" "$WORK/before-area.png")
 log "level pixels changed: $since_load since the load, $across_menu across the menu"
 check "the two moves changed the level (two cells crumbled)" at_least "$since_load" 1500
-check "the level came back as it was left" at_most "$across_menu" 100
+# The background's twinkles change a few dozen pixels; a reload would change two cells.
+check "the level came back as it was left" at_most "$across_menu" 500
 
 press Right  # play goes on from where the block was
 sleep 1.5
