@@ -7,6 +7,8 @@
 #include "levels/save_file.h"
 #include "levels/settings.h"
 
+#include "fake_window.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,14 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FakeWindow final : public WindowSize {
-public:
-    sf::Vector2u size() const override { return size_; }
-    void resize(sf::Vector2u size) override { size_ = size; }
-
-private:
-    sf::Vector2u size_{480, 320};
-};
+using testing::FakeWindow;
 
 // The menu as a player drives it: Return on an entry reached with the arrow keys.
 class MenuFlow : public ::testing::Test {

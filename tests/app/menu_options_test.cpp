@@ -6,6 +6,8 @@
 #include "levels/progress.h"
 #include "levels/settings.h"
 
+#include "fake_window.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,14 +16,7 @@
 namespace velmora {
 namespace {
 
-class FakeWindow final : public WindowSize {
-public:
-    sf::Vector2u size() const override { return size_; }
-    void resize(sf::Vector2u size) override { size_ = size; }
-
-private:
-    sf::Vector2u size_{480, 320};
-};
+using testing::FakeWindow;
 
 using Texts = std::array<std::string, kMenuEntryCount>;
 

@@ -3,30 +3,16 @@
 #include "app/menu.h"
 #include "levels/settings.h"
 
+#include "fake_window.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace velmora {
 namespace {
 
-// A window that grants every size up to the screen it sits on.
-class FakeWindow final : public WindowSize {
-public:
-    explicit FakeWindow(sf::Vector2u screen = {4000, 3000}) : screen_(screen) {}
-    sf::Vector2u size() const override { return size_; }
-    void resize(sf::Vector2u size) override {
-        requested.push_back(size);
-        size_ = {std::min(size.x, screen_.x), std::min(size.y, screen_.y)};
-    }
-    std::vector<sf::Vector2u> requested;
-
-private:
-    sf::Vector2u screen_;
-    sf::Vector2u size_{480, 320};
-};
+using testing::FakeWindow;
 
 const std::string& resolutionEntry() {
     return menuEntries[static_cast<std::size_t>(MenuEntry::Resolution)];
