@@ -111,11 +111,13 @@ public:
             s_.player = static_cast<int16_t>(next);
         } else if (code == tile::GateOpen || tile::isMultiFloor(code)) {
             put(next, tile::occupy(code));
+            leaveIceBehindRightwards(last, d);
             s_.player = static_cast<int16_t>(next);
         } else if (tile::isKey(code)) {
             takeKey(code);
             openDoors();
             put(next, tile::OccupiedFloor);
+            leaveIceBehindRightwards(last, d);
             s_.player = static_cast<int16_t>(next);
         } else if (tile::isArrow(code)) {
             put(last, tile::IceTrailFirst);
@@ -143,6 +145,13 @@ public:
     }
 
 private:
+    // A rightward slide onto a gate, multi-visit floor or key turns its last ice cell into a
+    // trail at once, where the other directions leave it occupied for the settle run: when
+    // that cell is where the slide began, it then crumbles instead of staying ice.
+    void leaveIceBehindRightwards(int last, Direction d) {
+        if (d == Direction::Right && at(last) == tile::OccupiedIce) put(last, tile::IceTrailFirst);
+    }
+
     // The first step of a settle run on a cell the block has left.
     void leave(int cell) {
         const int32_t code = at(cell);
