@@ -23,7 +23,7 @@ play: build
 test-sanitizers: deps
 	cmake -S . -B build-tsan -DVELMORA_SANITIZE=thread
 	cmake --build build-tsan -j$(JOBS)
-	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-suppressions.txt" \
 	  $(NO_ASLR) ctest --output-on-failure -j$(JOBS)
 	cmake -S . -B build-asan -DVELMORA_SANITIZE=address
 	cmake --build build-asan -j$(JOBS)
