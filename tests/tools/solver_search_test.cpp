@@ -1,0 +1,97 @@
+#include "search.h"
+
+#include "levels/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmora::solver {
+namespace {
+
+SettledState boardOf(const std::vector<std::string>& rows) {
+    std::string text;
+    for (int row = 0; row < kRows; ++row) {
+        std::string line(kColumns, '.');
+        if (row >= 1 && row <= static_cast<int>(rows.size()))
+            line.replace(1, rows[static_cast<size_t>(row - 1)].size(), rows[static_cast<size_t>(row - 1)]);
+        text += line + "\n";
+    }
+    return stateFromCodes(parseLevelText(text), -1);
+}
+
+TEST(Search, FindsAWayRoundARing) {
+    // Either way round finishes the ring: a choice, but no wrong turn.
+    const SettledState start = boardOf({
+        "#######",
+        "#ooSoo#",
+        "#o###o#",
+        "#ooooo#",
+        "#######",
+    });
+    const Solution solution = solve(start, {});
+    ASSERT_TRUE(solution.solved);
+    EXPECT_EQ(solution.countedMoves, static_cast<int>(solution.moves.size()));
+    EXPECT_TRUE(isFinished(*replay(start, {}, solution.moves)));
+
+    const Difficulty rating = rateSolution(start, {}, solution);
+    EXPECT_EQ(rating.choicePoints, 1);
+    EXPECT_EQ(rating.decisions, 0);
+}
+
+TEST(Search, CountsADecisionWhereAWrongTurnStrandsTheBlock) {
+    // Right, right, then down would cut off the far corner; the rating must see that trap.
+    const SettledState start = boardOf({
+        "######",
+        "#Sooo#",
+        "##ooo#",
+        "######",
+    });
+    const Solution solution = solve(start, {});
+    ASSERT_TRUE(solution.solved);
+    EXPECT_TRUE(isFinished(*replay(start, {}, solution.moves)));
+    EXPECT_GE(rateSolution(start, {}, solution).decisions, 1);
+}
+
+TEST(Search, ReportsALevelWithoutSolution) {
+    // Two arms from the start: whichever is taken first, the other is cut off.
+    const Solution solution = solve(boardOf({"#####", "#oSo#", "#####"}), {});
+    EXPECT_FALSE(solution.solved);
+    EXPECT_TRUE(solution.moves.empty());
+    EXPECT_GE(solution.deadStates, 1u);
+}
+
+TEST(Search, RespectsTheMoveBudget) {
+    SettledState start = boardOf({"#######", "#Soooo#", "#######"});
+    start.movesLeft = 4;
+    EXPECT_TRUE(solve(start, {}).solved);
+    start.movesLeft = 3;
+    EXPECT_FALSE(solve(start, {}).solved);
+}
+
+std::map<int, std::string> storedSolutions() {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../src/levels/data/solutions.txt";
+    std::ifstream in(path);
+    std::map<int, std::string> solutions;
+    int level = 0;
+    std::string moves;
+    while (in >> level >> moves) solutions[level] = moves;
+    return solutions;
+}
+
+TEST(Search, StoredSolutionsFinishEveryLevelInTheModel) {
+    const auto solutions = storedSolutions();
+    ASSERT_EQ(solutions.size(), static_cast<size_t>(kLevelCount));
+    for (const auto& [level, moves] : solutions) {
+        const auto end = replay(initialState(level), teleportPairs(level), moves);
+        ASSERT_TRUE(end) << "level " << level;
+        EXPECT_TRUE(isFinished(*end)) << "level " << level;
+    }
+}
+
+} // namespace
+} // namespace velmora::solver
