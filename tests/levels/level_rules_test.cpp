@@ -106,19 +106,20 @@ TEST_F(LevelRulesTest, Level20AcceptsExactlyTwelveCountedMoves) {
     ASSERT_EQ(playerCell.load(), cellAt(26, 15));
     struct Move { Direction d; Cell to; };
     const Move moves[] = {
-        {U, {26, 14}}, {R, {26, 14}},  // the second is against the wall and counts nothing
-        {L, {23, 14}},                 // onto the ice, and slides to the floor beyond it
-        {D, {23, 15}}, {D, {23, 16}}, {L, {22, 16}}, {U, {22, 15}}, {U, {22, 14}},
-        {L, {21, 14}}, {D, {21, 15}}, {D, {21, 16}}, {L, {20, 16}}, {U, {20, 15}},
+        {R, {26, 15}},  // against the wall: counts nothing
+        {U, {26, 14}}, {U, {26, 13}}, {U, {26, 12}}, {U, {26, 11}},
+        {U, {26, 10}},  // onto the down arrow, whose boost is blocked at once
+        {L, {25, 10}}, {L, {24, 10}}, {L, {23, 10}}, {L, {22, 10}}, {L, {21, 10}},
+        {L, {20, 10}}, {L, {19, 10}},
     };
     for (const Move& m : moves) {
-        press(m.d);
+        press(m.d, 600);
         EXPECT_EQ(playerCell.load(), cellAt(m.to.column, m.to.row));
     }
     EXPECT_EQ(movesLeft.load(), 0);
-    press(U);
-    EXPECT_EQ(playerCell.load(), cellAt(20, 15));
-    EXPECT_EQ(codeAt(20, 14), tile::Floor);
+    press(L);
+    EXPECT_EQ(playerCell.load(), cellAt(19, 10));
+    EXPECT_EQ(codeAt(18, 10), tile::Floor);
     EXPECT_EQ(movesLeft.load(), 0);
 }
 
