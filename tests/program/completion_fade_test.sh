@@ -19,7 +19,7 @@ floor_light=$((fr + fg + fb))
 [ "$floor_light" -ge 60 ] || fail "floor too dark to see a fade ($floor_light)"
 
 xdotool key k
-probe 1500 $floor_x $floor_y "$text_x" "$text_y" >"$WORK/fade.txt"
+probe 2500 $floor_x $floor_y "$text_x" "$text_y" >"$WORK/fade.txt"
 
 # The fade multiplies the floor's colour by less and less: count the rounds showing the
 # floor darkened (a colour proportional to it, below 90 %), checking that the text pixel is

@@ -23,7 +23,6 @@ STATUS=""
 SOUND_CONF=""
 AUDIO_DRIVER=null  # OpenAL Soft's silent output; a name it does not know means no device
 WATCH_PID=""
-SHOT_COUNT=0
 WIN_X=0
 WIN_Y=0
 
@@ -178,8 +177,7 @@ press() {
 
 # A screenshot of the whole screen; prints its path.
 shot() {
-    SHOT_COUNT=$((SHOT_COUNT + 1))
-    local file="$WORK/shot-$SHOT_COUNT${1:+-$1}.png"
+    local file="$WORK/shot-$(date +%s%N)${1:+-$1}.png"
     import -window root "$file"
     echo "$file"
 }
@@ -217,6 +215,27 @@ sheet_pixel() {  # sheet_pixel sheet.png code dx dy
     columns=$(($(identify -format '%w' "$1") / 32))
     convert "$1" -crop "1x1+$(($2 % columns * 32 + $3))+$(($2 / columns * 32 + $4))" -depth 8 txt:- |
         sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -n 1
+}
+
+# A fingerprint of the white pixels (the texts) of a scene rectangle right now; the
+# background's twinkles have no pure white, so they do not change it.
+region_print() {
+    import -window root -crop "${3}x${4}+$((WIN_X + $1))+$((WIN_Y + $2))" png:- |
+        convert - -channel RGB -threshold 97% -separate -evaluate-sequence min gray:- | md5sum
+}
+region_differs() {  # region_differs fingerprint x y w h
+    [ "$(region_print "$2" "$3" "$4" "$5")" != "$1" ]
+}
+
+# Presses `key`, then waits until the scene rectangle x y w h shows something else: the
+# sign that the key's effect (a fade, a level change) has gone through.
+press_until_changed() {  # press_until_changed key seconds x y w h
+    local before
+    before=$(region_print "$3" "$4" "$5" "$6")
+    xdotool key "$1"
+    wait_until "$2" region_differs "$before" "$3" "$4" "$5" "$6" ||
+        fail "nothing changed at $3,$4 ${5}x$6 within $2 s of $1"
+    sleep 0.15  # past the input cool-down
 }
 
 # Compares decimals: at_least VALUE MINIMUM / at_most VALUE MAXIMUM.

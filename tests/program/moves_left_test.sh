@@ -13,8 +13,7 @@ counter=(460 285 110 60)
 check "level 1 has no counter" ! has_text "$(shot first)" "${counter[@]}"
 
 for _ in $(seq 20); do
-    xdotool key k
-    sleep 0.6  # the fade (eight frames) and the next level's load
+    press_until_changed k 10 880 0 80 60  # the fade, then the next level's number
 done
 level21=$(shot level21)
 check "the counter shows on level 21" has_text "$level21" "${counter[@]}"
