@@ -44,8 +44,12 @@ bool everyVisitStillReachable(const SettledState& state, const TeleportPairs& pa
 
 class Search {
 public:
-    Search(const TeleportPairs& pairs, std::unordered_set<uint64_t>& dead, uint64_t limit)
-        : pairs_(pairs), dead_(dead), limit_(limit) {}
+    // `lost` and `won`: boards already known to be lost or winnable, from earlier searches.
+    // A search that starts from them reports no moves (probes only need the answer).
+    Search(const TeleportPairs& pairs, std::unordered_set<uint64_t>& dead, uint64_t limit,
+           const std::unordered_set<uint64_t>* lost = nullptr,
+           const std::unordered_set<uint64_t>* won = nullptr)
+        : pairs_(pairs), dead_(dead), lost_(lost), won_(won), limit_(limit) {}
 
     // Appends the winning moves in reverse order.
     bool run(const SettledState& state, std::string& reversed, int& counted) {
@@ -55,7 +59,9 @@ public:
             return false;
         }
         const uint64_t hash = hashOf(state);
-        if (dead_.contains(hash) || onPath_.contains(hash)) return false;
+        if (dead_.contains(hash) || onPath_.contains(hash) || (lost_ && lost_->contains(hash)))
+            return false;
+        if (won_ && won_->contains(hash)) return true;
         ++searched_;
         if (!everyVisitStillReachable(state, pairs_)) {
             dead_.insert(hash);
@@ -78,11 +84,15 @@ public:
     }
 
     uint64_t searched() const { return searched_; }
+    // After a finish: the boards on the way to it.
+    const std::unordered_set<uint64_t>& path() const { return onPath_; }
     bool gaveUp() const { return gaveUp_; }
 
 private:
     const TeleportPairs& pairs_;
     std::unordered_set<uint64_t>& dead_;
+    const std::unordered_set<uint64_t>* lost_;
+    const std::unordered_set<uint64_t>* won_;
     std::unordered_set<uint64_t> onPath_;
     uint64_t limit_;
     uint64_t searched_ = 0;
@@ -90,17 +100,23 @@ private:
 };
 
 // Whether the level can still be finished from this board; nullopt when a bounded search
-// could not tell.
-std::optional<bool> stillWinnable(const SettledState& state, const TeleportPairs& pairs) {
-    constexpr uint64_t kProbeLimit = 200000;
-    // A fresh memo: a board one search gives up on because it loops back onto that
-    // search's own path may still be winnable from elsewhere.
+// could not tell. A search that ends without a finish has seen only lost boards (all of them
+// lie within reach of a lost board), so they join `lost` for the probes that follow; a
+// search that finds one may have set boards aside only because they looped onto its path.
+std::optional<bool> stillWinnable(const SettledState& state, const TeleportPairs& pairs,
+                                  std::unordered_set<uint64_t>& lost,
+                                  std::unordered_set<uint64_t>& won) {
+    constexpr uint64_t kProbeLimit = 10000;
     std::unordered_set<uint64_t> dead;
-    Search probe(pairs, dead, kProbeLimit);
+    Search probe(pairs, dead, kProbeLimit, &lost, &won);
     std::string ignored;
     int counted = 0;
-    if (probe.run(state, ignored, counted)) return true;
+    if (probe.run(state, ignored, counted)) {
+        won.insert(probe.path().begin(), probe.path().end());
+        return true;
+    }
     if (probe.gaveUp()) return std::nullopt;
+    lost.insert(dead.begin(), dead.end());
     return false;
 }
 
@@ -125,6 +141,12 @@ Difficulty rateSolution(const SettledState& start, const TeleportPairs& pairs,
     if (solution.statesSearched > 0)
         rating.deadShare = static_cast<double>(solution.deadStates) /
                            static_cast<double>(solution.statesSearched);
+    std::unordered_set<uint64_t> lost;
+    std::unordered_set<uint64_t> won;
+    for (SettledState on = start; char letter : solution.moves) {
+        on = applyMove(on, *directionOfLetter(letter), pairs)->state;
+        won.insert(hashOf(on));
+    }
     SettledState state = start;
     for (char letter : solution.moves) {
         const Direction taken = *directionOfLetter(letter);
@@ -133,7 +155,7 @@ Difficulty rateSolution(const SettledState& start, const TeleportPairs& pairs,
         for (Direction d : kDirections) {
             const auto outcome = applyMove(state, d, pairs);
             if (!outcome || !outcomes.insert(hashOf(outcome->state)).second) continue;
-            if (d != taken && stillWinnable(outcome->state, pairs) == false) stranding = true;
+            if (d != taken && stillWinnable(outcome->state, pairs, lost, won) == false) stranding = true;
         }
         if (outcomes.size() > 1) ++rating.choicePoints;
         if (stranding) ++rating.decisions;
