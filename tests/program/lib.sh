@@ -217,25 +217,38 @@ sheet_pixel() {  # sheet_pixel sheet.png code dx dy
         sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -n 1
 }
 
-# A fingerprint of the white pixels (the texts) of a scene rectangle right now; the
-# background's twinkles have no pure white, so they do not change it.
-region_print() {
-    import -window root -crop "${3}x${4}+$((WIN_X + $1))+$((WIN_Y + $2))" png:- |
-        convert - -channel RGB -threshold 97% -separate -evaluate-sequence min gray:- | md5sum
-}
-region_differs() {  # region_differs fingerprint x y w h
-    [ "$(region_print "$2" "$3" "$4" "$5")" != "$1" ]
-}
-
-# Presses `key`, then waits until the scene rectangle x y w h shows something else: the
-# sign that the key's effect (a fade, a level change) has gone through.
-press_until_changed() {  # press_until_changed key seconds x y w h
-    local before
-    before=$(region_print "$3" "$4" "$5" "$6")
+# Presses `key` and waits until the completion fade has darkened the whole scene: of three
+# cells at the board's left, bottom-left and right edges (background in every level up to
+# 21), at least two fall below half their light at once, which nothing but the fade does
+# (a twinkle may brighten one of them meanwhile). The fade ends a few frames later with the
+# next level. False when no fade came within `seconds`.
+press_through_fade() {  # press_through_fade key seconds
+    local samples="$WORK/fade-probe.txt"
+    "$VELMORA_TEST_TOOLS/screen_probe" $(($2 * 1000)) $(screen_points 16 624 16 304 944 304) >"$samples" &
+    local prober=$!
+    sleep 0.1
     xdotool key "$1"
-    wait_until "$2" region_differs "$before" "$3" "$4" "$5" "$6" ||
-        fail "nothing changed at $3,$4 ${5}x$6 within $2 s of $1"
-    sleep 0.15  # past the input cool-down
+    local found=1 tries=$(($2 * 10))
+    while [ "$tries" -gt 0 ]; do
+        if awk '
+            NR == 1 { for (i = 0; i < 3; i++) base[i] = $(2 + 3 * i) + $(3 + 3 * i) + $(4 + 3 * i); next }
+            NF == 10 {
+                dark = 0
+                for (i = 0; i < 3; i++)
+                    if (($(2 + 3 * i) + $(3 + 3 * i) + $(4 + 3 * i)) * 2 < base[i]) dark++
+                if (dark >= 2) { faded = 1; exit }
+            }
+            END { exit !faded }' "$samples"; then
+            found=0
+            break
+        fi
+        tries=$((tries - 1))
+        sleep 0.1
+    done
+    kill "$prober" 2>/dev/null || true
+    wait "$prober" 2>/dev/null || true
+    sleep 0.3  # the fade's last frames, the next level's load and the input cool-down
+    return "$found"
 }
 
 # Compares decimals: at_least VALUE MINIMUM / at_most VALUE MAXIMUM.
@@ -259,12 +272,13 @@ pixel_near() {  # pixel_near "R G B" r g b tolerance
 probe() {
     local ms=$1
     shift
-    local -a points=()
+    "$VELMORA_TEST_TOOLS/screen_probe" "$ms" $(screen_points "$@")
+}
+screen_points() {  # scene x y pairs -> screen x y pairs
     while [ "$#" -ge 2 ]; do
-        points+=($((WIN_X + $1)) $((WIN_Y + $2)))
+        echo $((WIN_X + $1)) $((WIN_Y + $2))
         shift 2
     done
-    "$VELMORA_TEST_TOOLS/screen_probe" "$ms" "${points[@]}"
 }
 
 # Asks the window to close as a window manager would, then waits for the game to end.

@@ -12,8 +12,8 @@ has_text() { at_least "$(white_share "$@")" 0.02; }
 counter=(460 285 110 60)
 check "level 1 has no counter" ! has_text "$(shot first)" "${counter[@]}"
 
-for _ in $(seq 20); do
-    press_until_changed k 10 880 0 80 60  # the fade, then the next level's number
+for skip in $(seq 20); do
+    press_through_fade k 10 || fail "skip $skip: no completion fade"
 done
 level21=$(shot level21)
 check "the counter shows on level 21" has_text "$level21" "${counter[@]}"
