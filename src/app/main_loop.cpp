@@ -21,7 +21,10 @@ namespace {
 constexpr unsigned kFrameRate = 30;
 
 // Reads the sheet of the colours setting again, so a change of colours shows at once.
+// Once the window has closed nothing is drawn any more: a texture made without a window
+// could only fail, and turn a normal close into a failed one that saves nothing.
 bool rebuildTileMap(Shell& shell) {
+    if (!shell.window.isOpen()) return true;
     return loadTileMap(shell.scene, tileSheetPath(settings.alternativeColours));
 }
 
