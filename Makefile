@@ -3,7 +3,7 @@
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 PACKAGES := build-essential cmake pkg-config libsfml-dev googletest libgtest-dev \
-            xvfb xauth xdotool imagemagick x11-utils libx11-dev
+            xvfb xauth xdotool imagemagick x11-utils libx11-dev libopenal-dev
 # Some kernels randomise mappings more than ThreadSanitizer accepts; run it without.
 NO_ASLR := $(shell command -v setarch >/dev/null && echo "setarch $$(uname -m) -R")
 

@@ -3,6 +3,7 @@
 #include "app/ressource_paths.h"
 #include "core/events.h"
 
+#include <AL/alc.h>
 #include <SFML/Audio/InputSoundFile.hpp>
 
 namespace velmora {
@@ -16,6 +17,10 @@ bool decodes(const std::string& path) {
 }
 
 } // namespace
+
+// The library opens the device and makes its context current with its first audio
+// object, and leaves no context when no device could be opened.
+bool audioDeviceOpen() { return alcGetCurrentContext() != nullptr; }
 
 bool loadSoundFile(sf::SoundBuffer& buffer, const std::string& path) {
     if (!decodes(path)) return false;
@@ -39,13 +44,15 @@ bool startAudio(Audio& audio) {
     audio.selectSound.setVolume(kSoundVolume);
 
     if (!openMusicFile(audio.music, ressource::kMusic)) return false;
-    audio.music.play();
+    audio.deviceOpen = audioDeviceOpen();
+    if (audio.deviceOpen) audio.music.play();
     audio.music.setLoop(true);
     audio.pickupsHeard = pickupCount.load();
     return true;
 }
 
 void toggleMute(Audio& audio) {
+    if (!audio.deviceOpen) return;
     const bool on = audio.music.getVolume() == kMusicVolume;
     audio.music.setVolume(on ? 0.f : kMusicVolume);
     audio.pickupSound.setVolume(on ? 0.f : kSoundVolume);
@@ -58,7 +65,11 @@ void playPendingPickups(Audio& audio) {
     // Several keys taken within one frame would restart the same sound at the same
     // instant: one play is what the player hears either way.
     audio.pickupsHeard = count;
-    audio.pickupSound.play();
+    if (audio.deviceOpen) audio.pickupSound.play();
+}
+
+void playSelectSound(Audio& audio) {
+    if (audio.deviceOpen) audio.selectSound.play();
 }
 
 } // namespace velmora

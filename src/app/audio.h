@@ -20,7 +20,14 @@ struct Audio {
     sf::Sound selectSound;
     sf::Music music;
     uint32_t pickupsHeard = 0;  // pickupCount when the pickup sound last played
+    // Whether an audio device opened. Without one the game stays silent and touches none
+    // of the sound objects after loading: a streamed music would spin on its failing
+    // device for the whole run.
+    bool deviceOpen = false;
 };
+
+// Whether the library found an audio device; valid once an audio object exists.
+bool audioDeviceOpen();
 
 // Loads a sound from `path`. False only when the file is missing or does not decode: a
 // file that decodes is accepted even where no audio device exists, and then plays silently.
@@ -28,8 +35,9 @@ bool loadSoundFile(sf::SoundBuffer& buffer, const std::string& path);
 // Opens streamed music from `path`, with the same rule as loadSoundFile.
 bool openMusicFile(sf::Music& music, const std::string& path);
 
-// Loads both sounds at their volume and starts the looping music. False when one of the
-// three files is missing or does not decode; the game cannot start without them.
+// Loads both sounds at their volume and starts the looping music (only where a device
+// opened). False when one of the three files is missing or does not decode; the game
+// cannot start without them.
 bool startAudio(Audio& audio);
 
 // M: music 100 -> 0 and sounds 40 -> 0, or everything back on.
@@ -37,5 +45,8 @@ void toggleMute(Audio& audio);
 
 // Plays the pickup sound when the rules took a key since the last call. Main thread only.
 void playPendingPickups(Audio& audio);
+
+// The menu's blip after the highlight moved.
+void playSelectSound(Audio& audio);
 
 } // namespace velmora

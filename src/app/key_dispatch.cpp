@@ -19,7 +19,7 @@ void activateEntry(const KeyTargets& targets) {
 }
 
 void playIfAsked(const KeyTargets& targets, MenuOutcome outcome) {
-    if (outcome == MenuOutcome::PlaySelectSound) targets.audio.selectSound.play();
+    if (outcome == MenuOutcome::PlaySelectSound) playSelectSound(targets.audio);
 }
 
 } // namespace

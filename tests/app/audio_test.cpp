@@ -75,6 +75,8 @@ void startQuietly(Audio& audio, const std::string& sound) {
     audio.selectSound.setVolume(kSoundVolume);
     ASSERT_TRUE(openMusicFile(audio.music, sound));
     audio.pickupsHeard = pickupCount.load();
+    audio.deviceOpen = audioDeviceOpen();
+    ASSERT_TRUE(audio.deviceOpen);  // the null device
 }
 
 TEST_F(AudioFiles, MuteSwitchesEverythingOffAndBackOn) {

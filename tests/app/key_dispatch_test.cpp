@@ -25,6 +25,7 @@ protected:
         testing::layBoard({"#####", "#ooo#", "#oSo#", "#ooo#", "#####"});
         currentLevel = 0;
         start = playerCell.load();
+        audio.deviceOpen = audioDeviceOpen();
     }
     ~KeyDispatch() override { settings = Settings{}; }
 

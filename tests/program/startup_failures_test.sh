@@ -49,6 +49,10 @@ for what in "${optional_cases[@]}"; do
     wait_for_window
     sleep 0.5
     check "$what: still running" game_running
+    # Without a device the music must not stream: its thread would spin on the failing
+    # device, taking a core and flooding the error output.
+    log_size=$(stat -c %s "$WORK/game.log")
+    check "$what: the game's output stays small, got $log_size bytes" [ "$log_size" -lt 100000 ]
     close_game
     check "$what: status 0, got $STATUS" [ "$STATUS" -eq 0 ]
     check "$what: saved" [ -f "$SAVE" ]
