@@ -10,30 +10,17 @@
 #include "core/moves.h"
 #include "core/rule_workers.h"
 #include "core/tile_codes.h"
+#include "support/stored_solutions.h"
 #include "support/virtual_clock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <optional>
 #include <string>
 
 namespace velmora {
 namespace {
-
-// Next to the level texts, found from this file's place in the tree.
-std::map<int, std::string> storedSolutions() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../src/levels/data/solutions.txt";
-    std::ifstream in(path);
-    std::map<int, std::string> solutions;
-    int level = 0;
-    std::string moves;
-    while (in >> level >> moves) solutions[level] = moves;
-    return solutions;
-}
 
 std::optional<Direction> directionOf(char letter) {
     switch (letter) {
@@ -107,7 +94,7 @@ void replayLevel(int level, const std::string& moves) {
 }
 
 TEST(SolutionReplay, EveryStoredSolutionFinishesItsLevelInTheEngine) {
-    const auto solutions = storedSolutions();
+    const auto solutions = testing::storedSolutions();
     EXPECT_EQ(solutions.size(), static_cast<size_t>(kLevelCount)) << "one stored solution per level";
     for (const auto& [level, moves] : solutions) {
         SCOPED_TRACE("level " + std::to_string(level) + ": " + moves);

@@ -2,11 +2,10 @@
 
 #include "levels/catalogue.h"
 
+#include "support/stored_solutions.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -73,18 +72,8 @@ TEST(Search, RespectsTheMoveBudget) {
     EXPECT_FALSE(solve(start, {}).solved);
 }
 
-std::map<int, std::string> storedSolutions() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../src/levels/data/solutions.txt";
-    std::ifstream in(path);
-    std::map<int, std::string> solutions;
-    int level = 0;
-    std::string moves;
-    while (in >> level >> moves) solutions[level] = moves;
-    return solutions;
-}
-
 TEST(Search, StoredSolutionsFinishEveryLevelInTheModel) {
-    const auto solutions = storedSolutions();
+    const auto solutions = velmora::testing::storedSolutions();
     ASSERT_EQ(solutions.size(), static_cast<size_t>(kLevelCount));
     for (const auto& [level, moves] : solutions) {
         const auto end = replay(initialState(level), teleportPairs(level), moves);
