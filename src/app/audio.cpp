@@ -68,6 +68,13 @@ void playPendingPickups(Audio& audio) {
     if (audio.deviceOpen) audio.pickupSound.play();
 }
 
+void keepMusicPlaying(Audio& audio) {
+    // The music plays for the whole run, but SFML 2.5's looping stream now and then stops
+    // at its loop point instead of wrapping; nothing else ever stops it.
+    if (audio.deviceOpen && audio.music.getStatus() == sf::SoundSource::Stopped)
+        audio.music.play();
+}
+
 void playSelectSound(Audio& audio) {
     if (audio.deviceOpen) audio.selectSound.play();
 }

@@ -46,6 +46,9 @@ void toggleMute(Audio& audio);
 // Plays the pickup sound when the rules took a key since the last call. Main thread only.
 void playPendingPickups(Audio& audio);
 
+// Starts the music again if the library stopped it. Main thread, once per frame.
+void keepMusicPlaying(Audio& audio);
+
 // The menu's blip after the highlight moved.
 void playSelectSound(Audio& audio);
 

@@ -62,6 +62,7 @@ FrameInfo frameInfo() {
 void presentFrame(Shell& shell) {
     applyPublishedEffects(shell.scene);
     playPendingPickups(shell.audio);
+    keepMusicPlaying(shell.audio);
     drawFrame(shell.window, shell.scene, frameInfo());
     shell.window.setFramerateLimit(kFrameRate);
     shell.window.display();
