@@ -149,12 +149,16 @@ wait_for_window() {
         [ "$tries" -gt 0 ] || fail "no window titled Velmora"
         sleep 0.1
     done
+    # The window shows before the game moves it to its place at (100, 100): wait for the
+    # move, or every crop below would look at the wrong part of the screen.
+    wait_until 5 window_in_place || true
     read -r WIN_X WIN_Y < <(window_place)
     # The pointer over the window gives it the keyboard even without a window manager.
     xdotool mousemove $((WIN_X + 10)) $((WIN_Y + 10))
 }
 
 window_info() { xwininfo -id "$WINDOW"; }
+window_in_place() { [ "$(window_place)" = "100 100" ]; }
 window_place() {
     window_info | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
 }
