@@ -1,11 +1,13 @@
 // Draws and synthesises every picture and sound the game reads from its Ressources
 // folder, into the folder given on the command line. Same bytes on every run; writes
-// only its own files, so a player's save file beside them is never touched.
+// only its own files, so a player's save file beside them is never touched. With --icons
+// it draws the icon at the desktop's sizes instead, in the hicolor theme's layout.
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
 
+#include "desktop_icons.h"
 #include "palette.h"
 #include "pictures.h"
 #include "sounds.h"
@@ -43,26 +45,42 @@ const Output outputs[] = {
     {"music.wav", [](const std::string& path) { return saveSound(audio::musicLoop(), 0.6f, path); }},
 };
 
+bool makeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) std::cerr << "cannot create " << folder << ": " << error.message() << '\n';
+    return !error;
+}
+
+bool written(bool ok, const std::string& path) {
+    if (!ok) std::cerr << "cannot write " << path << '\n';
+    return ok;
+}
+
+int writeGameFiles(const std::filesystem::path& folder) {
+    if (!makeFolder(folder)) return 1;
+    for (const Output& output : outputs) {
+        std::string path = (folder / output.name).string();
+        if (!written(output.write(path), path)) return 1;
+    }
+    return 0;
+}
+
+int writeDesktopIcons(const std::filesystem::path& theme) {
+    for (int size : art::desktopIconSizes) {
+        std::string name = std::to_string(size);
+        std::filesystem::path folder = theme / (name + "x" + name) / "apps";
+        std::string path = (folder / "velmora.png").string();
+        if (!makeFolder(folder) || !written(savePicture(art::paintDesktopIcon(size), path), path)) return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: velmora-resources OUTPUT_FOLDER\n";
-        return 2;
-    }
-    std::filesystem::path folder = argv[1];
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::cerr << "cannot create " << folder << ": " << error.message() << '\n';
-        return 1;
-    }
-    for (const Output& output : outputs) {
-        std::string path = (folder / output.name).string();
-        if (!output.write(path)) {
-            std::cerr << "cannot write " << path << '\n';
-            return 1;
-        }
-    }
-    return 0;
+    if (argc == 2) return writeGameFiles(argv[1]);
+    if (argc == 3 && std::string(argv[1]) == "--icons") return writeDesktopIcons(argv[2]);
+    std::cerr << "usage: velmora-resources OUTPUT_FOLDER | velmora-resources --icons THEME_FOLDER\n";
+    return 2;
 }
