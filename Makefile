@@ -3,11 +3,12 @@
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 PACKAGES := build-essential cmake pkg-config libsfml-dev googletest libgtest-dev \
-            xvfb xauth xdotool imagemagick x11-utils libx11-dev libopenal-dev
+            xvfb xauth xdotool imagemagick x11-utils libx11-dev libopenal-dev \
+            dpkg-dev file lintian desktop-file-utils appstream
 # Some kernels randomise mappings more than ThreadSanitizer accepts; run it without.
 NO_ASLR := $(shell command -v setarch >/dev/null && echo "setarch $$(uname -m) -R")
 
-.PHONY: deps build play test test-sanitizers clean
+.PHONY: deps build play package test test-sanitizers clean
 
 deps:
 	$(SUDO) apt-get update -qq
@@ -19,6 +20,10 @@ build: deps
 
 play: build
 	cd build && ./velmora
+
+# The .deb, in build/: install it with `apt install ./build/velmora_*.deb`.
+package: build
+	cd build && cpack -G DEB
 
 test-sanitizers: deps
 	cmake -S . -B build-tsan -DVELMORA_SANITIZE=thread
