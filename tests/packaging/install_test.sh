@@ -44,7 +44,8 @@ run_and_close() {  # run_and_close player_folder
     close_game
     check "closed normally, status $STATUS" [ "$STATUS" -eq 0 ]
     local player="$1/Ressources"
-    check "the save is the player's own file in $player" [ -f "$player/save.sav" ] && [ ! -L "$player/save.sav" ]
+    check "the save is in $player" [ -f "$player/save.sav" ]
+    check "the save is the player's own file, not a link" [ ! -L "$player/save.sav" ]
     check "first run saves the defaults" [ "$(cat "$player/save.sav")" = "NAF100-1" ]
     check "the game files are links to the installed ones" \
         [ "$(readlink "$player/tileset.png")" = "$root/usr/share/games/velmora/Ressources/tileset.png" ]
