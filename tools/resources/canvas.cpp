@@ -57,24 +57,30 @@ void Canvas::ring(float cx, float cy, float inner, float outer, Colour c, float 
         c, alpha);
 }
 
+bool insidePolygon(std::span<const Point> corners, float x, float y) {
+    bool in = false;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Point& a = corners[i];
+        const Point& b = corners[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
 void Canvas::polygon(std::span<const Point> corners, Colour c, float alpha) {
-    fillShape(
-        [corners](float x, float y) {
-            bool in = false;
-            for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-                const Point& a = corners[i];
-                const Point& b = corners[j];
-                if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
-                    in = !in;
-            }
-            return in;
-        },
-        c, alpha);
+    fillShape([corners](float x, float y) { return insidePolygon(corners, x, y); }, c, alpha);
 }
 
 void Canvas::blit(const Canvas& src, int x, int y, int scale) {
     for (int j = 0; j < src.height() * scale; ++j)
         for (int i = 0; i < src.width() * scale; ++i) set(x + i, y + j, src.at(i / scale, j / scale));
+}
+
+Canvas Canvas::halved() const {
+    Canvas half(width_ / 2, height_ / 2);
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x) half.set(x, y, at(2 * x, 2 * y));
+    return half;
 }
 
 sf::Image Canvas::toImage() const {

@@ -14,17 +14,8 @@ struct Point {
     float y = 0;
 };
 
-// Rotates p about (cx, cy) by quarter turns, clockwise on screen (y grows downwards).
-constexpr Point rotateQuarter(Point p, int turns, float cx = 16, float cy = 16) {
-    float dx = p.x - cx;
-    float dy = p.y - cy;
-    for (int i = 0; i < (turns % 4 + 4) % 4; ++i) {
-        float t = dx;
-        dx = -dy;
-        dy = t;
-    }
-    return {cx + dx, cy + dy};
-}
+// Even-odd test: whether (x, y) lies inside the polygon with these corners.
+bool insidePolygon(std::span<const Point> corners, float x, float y);
 
 // Calls visit(x, y) for every pixel of the line from (x0, y0) to (x1, y1), ends included.
 template <class Visit>
@@ -75,6 +66,9 @@ public:
 
     // Copies src with its top-left corner at (x, y), each pixel as a scale x scale square.
     void blit(const Canvas& src, int x, int y, int scale = 1);
+    // Half the size, keeping the top-left pixel of every 2 x 2 square, as the game's
+    // smallest window mostly shows a tile sheet.
+    Canvas halved() const;
     sf::Image toImage() const;
 
 private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/tile_codes.h"
+#include "half_grid.h"
 #include "noise.h"
 #include "tile_painters.h"
 
@@ -48,32 +49,46 @@ constexpr std::array<unsigned, 14> entrySides{
     Down | Up | MoveLeft,        // 49
 };
 
-// Draws a shape with a dark outline one pixel wide and a soft drop shadow.
-void outlined(Canvas& c, std::span<const Point> shape, Colour fill, Colour edge) {
-    std::vector<Point> moved(shape.begin(), shape.end());
-    auto shiftedBy = [&](float dx, float dy) {
-        for (size_t i = 0; i < shape.size(); ++i) moved[i] = {shape[i].x + dx, shape[i].y + dy};
-        return std::span<const Point>(moved);
-    };
-    c.polygon(shiftedBy(1.5f, 1.5f), edge, 0.35f);
-    for (auto [dx, dy] : {std::pair{-1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}, {0.0f, 1.0f}})
-        c.polygon(shiftedBy(dx, dy), edge);
-    c.polygon(shape, fill);
+// The arrow pointing right, on the half-size grid; the others are its quarter turns.
+HalfGrid arrowMark(int32_t code) {
+    constexpr std::array<Point, 7> right{{{5, 12}, {16, 12}, {16, 5}, {27, 16},
+                                          {16, 27}, {16, 20}, {5, 20}}};
+    HalfGrid shape = HalfGrid::of([&](float x, float y) { return insidePolygon(right, x, y); });
+    return shape.turned(arrowTurns(code));
 }
 
-template <size_t N>
-std::array<Point, N> turned(const std::array<Point, N>& shape, int turns) {
-    std::array<Point, N> out{};
-    for (size_t i = 0; i < N; ++i) out[i] = rotateQuarter(shape[i], turns);
-    return out;
+// A chevron on the top edge pointing in; the other edges take its quarter turns. Small
+// enough that the chevrons of two neighbouring sides never touch.
+const HalfGrid entryChevron = HalfGrid::fromRows({
+    "....##....##....",
+    ".....##..##.....",
+    "......####......",
+    ".......##.......",
+}, 0, 2);
+const HalfGrid entryBar = HalfGrid::fromRows({"################", "################"});
+
+// Visits still needed, as 3 x 3 cell pips: two on the diagonal, a third in the middle,
+// four in the corners. Each count adds pips where the smaller one has none.
+HalfGrid visitPips(int visits) {
+    HalfGrid pips;
+    pips.fillRect(2, 2, 3, 3);
+    pips.fillRect(11, 11, 3, 3);
+    if (visits == 3) pips.fillRect(6, 6, 4, 4);
+    if (visits == 4) {
+        pips.fillRect(11, 2, 3, 3);
+        pips.fillRect(2, 11, 3, 3);
+    }
+    return pips;
 }
 
-void paintPip(Canvas& c, const Palette& p, float x, float y) {
-    c.disc(x + 0.6f, y + 0.8f, 3.4f, p.ink, 0.35f);
-    c.disc(x, y, 3.2f, p.ink);
-    c.disc(x, y, 2.3f, p.pip);
-    c.disc(x - 0.8f, y - 0.8f, 0.9f, lighten(p.pip, 0.6f));
-}
+const HalfGrid infinitySign = HalfGrid::fromRows({
+    "...###....###...",
+    "..#...#..#...#..",
+    "..#....##....#..",
+    "..#....##....#..",
+    "..#...#..#...#..",
+    "...###....###...",
+}, 0, 5);
 
 } // namespace
 
@@ -88,7 +103,12 @@ void paintSlab(Canvas& c, Colour base, Colour seam, uint32_t seed) {
     }
     for (int i = 0; i < 12; ++i)
         c.blend(grain.below(28) + 2, grain.below(28) + 2, darken(base, 0.2f), 0.6f);
-    c.bevel(0, 0, tileSize - 1, tileSize - 1, lighten(base, 0.3f), darken(base, 0.16f));
+    // Rims two pixels wide, so the grid of slabs still shows at half size.
+    c.fillRect(0, 0, tileSize, 2, lighten(base, 0.22f));
+    c.fillRect(0, 2, 2, tileSize - 2, lighten(base, 0.22f));
+    c.fillRect(0, 0, tileSize - 1, 1, lighten(base, 0.3f));
+    c.fillRect(2, tileSize - 2, tileSize - 2, 1, darken(base, 0.2f));
+    c.fillRect(tileSize - 2, 2, 1, tileSize - 3, darken(base, 0.2f));
     c.fillRect(0, tileSize - 1, tileSize, 1, seam);
     c.fillRect(tileSize - 1, 0, 1, tileSize, seam);
 }
@@ -104,7 +124,7 @@ void paintCrumbling(Canvas& c, const Palette& p, int32_t code) {
     constexpr std::array<float, 6> keepAbove{0, 0.0f, 0.36f, 0.5f, 0.62f, 0.76f};
     Canvas slab(tileSize, tileSize);
     // The slab itself dulls towards the wall's colour as it breaks.
-    paintSlab(slab, mix(p.floor, p.brick, 0.08f * static_cast<float>(stage)), p.seam, floorSeed);
+    paintSlab(slab, mix(p.floor, p.brick, 0.14f * static_cast<float>(stage)), p.seam, floorSeed);
     paintWall(c, p, tile::Wall);
     auto kept = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= tileSize || y >= tileSize) return true;
@@ -138,82 +158,41 @@ void paintCrumbling(Canvas& c, const Palette& p, int32_t code) {
             y = ny;
         }
     }
+    // Each crack point opens the whole 2 x 2 square it lies in, so even the first cracks
+    // show at half size.
     for (auto [x, y] : crack) {
         if (!kept(x, y)) continue;
-        c.blend(x, y, p.hole, 0.8f);
-        c.blend(x + 1, y + 1, lighten(p.floor, 0.3f), 0.25f);
+        c.fillRect(x & ~1, y & ~1, 2, 2, p.hole, 0.8f);
     }
 }
 
 void paintArrow(Canvas& c, const Palette& p, int32_t code) {
     paintFloorBase(c, p);
-    constexpr std::array<Point, 7> right{{{6, 12.5f}, {16, 12.5f}, {16, 6}, {26.5f, 16},
-                                          {16, 26}, {16, 19.5f}, {6, 19.5f}}};
-    outlined(c, turned(right, arrowTurns(code)), p.arrow, p.arrowEdge);
-    // A lit upper face keeps the arrow from looking flat, whatever its direction.
-    constexpr std::array<Point, 4> shine{{{7, 13.5f}, {17, 13.5f}, {17, 15}, {7, 15}}};
-    c.polygon(turned(shine, arrowTurns(code)), lighten(p.arrow, 0.35f), 0.6f);
+    paintMark(c, arrowMark(code), p.arrow, p.arrowEdge);
 }
 
-// A golden slab marked with the infinity sign: it never wears out.
+// A dark slab marked with a golden infinity sign: it never wears out.
 void paintEndlessFloor(Canvas& c, const Palette& p, int32_t) {
-    paintSlab(c, p.gold, darken(p.gold, 0.5f), floorSeed ^ 0x9u);
-    c.bevel(3, 3, 25, 25, darken(p.gold, 0.2f), lighten(p.gold, 0.35f));
-    std::vector<Point> curve;
-    for (int i = 0; i < 240; ++i) {
-        float t = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 240.0f;
-        float s = std::sin(t);
-        float d = 1 + s * s;
-        curve.push_back({15.5f + 10.5f * std::cos(t) / d, 15.5f + 10.5f * s * std::cos(t) / d});
-    }
-    auto near = [&](float width) {
-        return [&curve, width](float x, float y) {
-            for (const Point& q : curve)
-                if ((q.x - x) * (q.x - x) + (q.y - y) * (q.y - y) <= width * width) return true;
-            return false;
-        };
-    };
-    c.fillShape(near(2.6f), lighten(p.gold, 0.5f), 0.5f);
-    c.fillShape(near(1.7f), p.goldMark);
+    paintSlab(c, p.goldSlab, darken(p.goldSlab, 0.5f), floorSeed ^ 0x9u);
+    paintMark(c, infinitySign, p.gold, p.ink);
 }
 
-// Open edges carry a chevron pointing in; closed edges a thick bar.
+// Open edges carry a chevron pointing in; closed edges a thick dark bar.
 void paintEntryFloor(Canvas& c, const Palette& p, int32_t code) {
     paintFloorBase(c, p);
     unsigned open = entrySides[static_cast<size_t>(code - tile::EntryFloorFirst)];
-    constexpr std::array<Point, 4> bar{{{0, 0}, {32, 0}, {32, 5}, {0, 5}}};
-    constexpr std::array<Point, 4> barShine{{{0, 0}, {32, 0}, {32, 1}, {0, 1}}};
-    // Small enough that the chevrons of two neighbouring sides never touch.
-    constexpr std::array<Point, 6> chevron{
-        {{10.5f, 4}, {16, 8.5f}, {21.5f, 4}, {21.5f, 7.5f}, {16, 12}, {10.5f, 7.5f}}};
     for (int turns = 0; turns < 4; ++turns) {
         if (open & (1u << turns)) continue;
-        c.polygon(turned(bar, turns), p.entryBar);
-        c.polygon(turned(barShine, turns), lighten(p.entryBar, 0.35f));
+        paintCells(c, entryBar.turned(turns), p.entryBar);
     }
     for (int turns = 0; turns < 4; ++turns)
-        if (open & (1u << turns)) outlined(c, turned(chevron, turns), p.chevron, p.ink);
+        if (open & (1u << turns)) paintMark(c, entryChevron.turned(turns), p.chevron, p.ink);
 }
 
-// 83..85: two, three or four pips on a raised plate of as many layers.
+// 83..85: two, three or four pips.
 void paintMultiFloor(Canvas& c, const Palette& p, int32_t code) {
     paintFloorBase(c, p);
-    int visits = code - tile::MultiFloor2 + 2;
-    for (int layer = 1; layer < visits; ++layer) {
-        int inset = 2 + 3 * layer;
-        int side = tileSize - 1 - 2 * inset;
-        c.fillRect(inset, inset, side, side, lighten(p.floor, 0.05f * static_cast<float>(layer)));
-        c.bevel(inset, inset, side, side, lighten(p.floor, 0.4f), darken(p.floor, 0.35f));
-    }
-    constexpr std::array<std::array<Point, 4>, 3> pips{{
-        {{{12, 12}, {19, 19}}},
-        {{{10.5f, 10.5f}, {15.5f, 15.5f}, {20.5f, 20.5f}}},
-        {{{11.5f, 11.5f}, {19.5f, 11.5f}, {11.5f, 19.5f}, {19.5f, 19.5f}}},
-    }};
-    for (int i = 0; i < visits; ++i) {
-        Point pip = pips[static_cast<size_t>(visits - 2)][static_cast<size_t>(i)];
-        paintPip(c, p, pip.x, pip.y);
-    }
+    paintMark(c, visitPips(code - tile::MultiFloor2 + 2), p.pip, p.ink);
 }
 
 } // namespace velmora::art

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/tile_codes.h"
+#include "half_grid.h"
 #include "noise.h"
 #include "tile_painters.h"
 
@@ -11,6 +12,22 @@ namespace {
 // 134 is a fresh trail (4) and each decay step takes one away until 98 (1).
 int trailStrength(int32_t code) { return (code - tile::IceTrailLast) / 12 + 1; }
 
+// Glints of light on the ice, on the half-size grid: two long streaks and a short one,
+// the sign that the surface slides.
+const HalfGrid iceGlints = HalfGrid::fromRows({
+    ".....#..........",
+    "....#...........",
+    "...#............",
+    "..#.............",
+    ".#..........#...",
+    "...........#....",
+    "..........#.....",
+    ".........#......",
+    "........#.......",
+    ".......#........",
+    "......#.........",
+}, 1, 1);
+
 } // namespace
 
 void paintIce(Canvas& c, const Palette& p, int32_t) {
@@ -18,18 +35,15 @@ void paintIce(Canvas& c, const Palette& p, int32_t) {
     for (int y = 0; y < tileSize; ++y) {
         for (int x = 0; x < tileSize; ++x) {
             // Lighter towards the top left, like a polished surface catching the light.
-            float sheen = 1.06f - 0.004f * static_cast<float>(x + y);
+            float sheen = 1.08f - 0.005f * static_cast<float>(x + y);
             c.set(x, y, scaled(p.ice, sheen * grain.between(0.98f, 1.02f)));
         }
     }
-    c.bevel(0, 0, tileSize - 1, tileSize - 1, lighten(p.ice, 0.6f), darken(p.ice, 0.12f));
-    c.fillRect(0, tileSize - 1, tileSize, 1, darken(p.ice, 0.35f));
-    c.fillRect(tileSize - 1, 0, 1, tileSize, darken(p.ice, 0.35f));
-    Colour glint = lighten(p.ice, 0.8f);
-    c.line(5, 13, 13, 5, glint, 0.9f);
-    c.line(6, 14, 14, 6, glint, 0.45f);
-    c.line(19, 26, 26, 19, glint, 0.7f);
-    c.line(22, 26, 26, 22, glint, 0.4f);
+    c.fillRect(0, 0, tileSize, 2, lighten(p.ice, 0.25f));
+    c.fillRect(0, 2, 2, tileSize - 2, lighten(p.ice, 0.25f));
+    c.fillRect(0, tileSize - 2, tileSize, 2, darken(p.ice, 0.45f));
+    c.fillRect(tileSize - 2, 0, 2, tileSize - 2, darken(p.ice, 0.45f));
+    paintCells(c, iceGlints, p.glint);
 }
 
 // A slide grinds the ice into frost: cloudy patches and loose crystals, the same ones at

@@ -1,10 +1,11 @@
 // Timed gates, doors and keys. Each letter has its colour and also its shape (A round,
 // B square, C triangle), drawn on the key's bow and on every piece of its door, so the
-// letters stay apart for players who cannot tell the colours apart.
+// letters stay apart for players who cannot tell the colours apart. Every sign is drawn
+// on the half-size grid, so it survives the smallest window.
 #include <array>
-#include <cmath>
 
 #include "core/tile_codes.h"
+#include "half_grid.h"
 #include "noise.h"
 #include "tile_painters.h"
 
@@ -20,34 +21,22 @@ constexpr std::array<unsigned, 6> doorArms{
     ArmLeft | ArmDown,  ArmRight | ArmDown, ArmUp | ArmDown,
 };
 
-enum class Shape { Round, Square, Triangle };
-constexpr std::array<Shape, 3> letterShapes{Shape::Round, Shape::Square, Shape::Triangle};
+// The letters' signs, 7 x 7 cells with a hole in the middle: a ring, a square frame and a
+// triangle, apart at half size by their corners and their top.
+const std::array<HalfGrid, 3> letterSigns{
+    HalfGrid::fromRows({"..###..", ".#####.", "#######", "###.###", "#######", ".#####.", "..###.."}),
+    HalfGrid::fromRows({"#######", "#######", "##...##", "##...##", "##...##", "#######", "#######"}),
+    HalfGrid::fromRows({"...#...", "..###..", "..###..", ".##.##.", ".##.##.", "#######", "#######"}),
+};
 
-// The letter's symbol centred on (cx, cy), `r` its half size.
-auto symbol(Shape shape, float cx, float cy, float r) {
-    return [=](float x, float y) {
-        float dx = x - cx;
-        float dy = y - cy;
-        switch (shape) {
-        case Shape::Round: return dx * dx + dy * dy <= r * r;
-        case Shape::Square: return std::abs(dx) <= r * 0.85f && std::abs(dy) <= r * 0.85f;
-        case Shape::Triangle: {
-            float top = -r;
-            float bottom = r * 0.8f;
-            if (dy < top || dy > bottom) return false;
-            float half = (dy - top) / (bottom - top) * r * 1.1f;
-            return std::abs(dx) <= half;
-        }
-        }
-        return false;
-    };
-}
-
-void paintSymbol(Canvas& c, Shape shape, float cx, float cy, float r, Colour fill, Colour edge) {
-    c.fillShape(symbol(shape, cx + 0.8f, cy + 0.8f, r + 1.2f), edge, 0.4f);
-    c.fillShape(symbol(shape, cx, cy, r + 1.3f), edge);
-    c.fillShape(symbol(shape, cx, cy, r), fill);
-}
+// The key's blade: a shaft two cells thick ending in two teeth.
+const HalfGrid keyBlade = HalfGrid::fromRows({
+    "#######",
+    "#######",
+    "..##.##",
+    "..##.##",
+    "..##...",
+}, 7, 6);
 
 bool inDoorBand(unsigned arms, int x, int y) {
     constexpr int lo = 6;
@@ -62,33 +51,28 @@ bool inDoorBand(unsigned arms, int x, int y) {
     return false;
 }
 
+// The gate's iron: a lintel and two posts framing the cell, and when closed, four bars
+// and a cross bar between them. Raised, the bars leave stubs under the lintel.
+HalfGrid gateIron(bool closed) {
+    HalfGrid iron;
+    iron.fillRect(0, 0, 16, 2);
+    iron.fillRect(0, 2, 1, 14);
+    iron.fillRect(15, 2, 1, 14);
+    int barEnd = closed ? 16 : 4;
+    for (int x : {3, 6, 9, 12}) iron.fillRect(x, 2, 1, barEnd - 2);
+    if (closed) iron.fillRect(1, 8, 14, 1);
+    return iron;
+}
+
 } // namespace
 
 void paintGateBars(Canvas& c, const Palette& p, bool closed, float alpha) {
-    // Shadows lean towards the ink colour so the bars stand out on pale ice as well.
-    Colour dark = mix(darken(p.metal, 0.45f), p.ink, 0.5f);
-    int barEnd = closed ? tileSize : 9;
-    for (int bar = 0; bar < 4; ++bar) {
-        int x = 4 + bar * 7;
-        c.fillRect(x, 3, 3, barEnd - 3, p.metal, alpha);
-        c.fillRect(x, 3, 1, barEnd - 3, lighten(p.metal, 0.5f), alpha);
-        c.fillRect(x + 2, 3, 1, barEnd - 3, darken(p.metal, 0.3f), alpha);
-        c.fillRect(x - 1, 5, 1, barEnd - 5, dark, alpha * 0.6f);
-        c.fillRect(x + 3, 5, 1, barEnd - 5, dark, alpha * 0.8f);
-        if (!closed) {
-            // Raised, the bars end in points hanging from the lintel.
-            c.set(x + 1, barEnd, p.metal);
-            c.blend(x + 1, barEnd + 1, darken(p.metal, 0.3f), alpha);
-        }
-    }
-    if (closed) {
-        c.fillRect(1, 15, 30, 3, p.metal, alpha);
-        c.fillRect(1, 15, 30, 1, lighten(p.metal, 0.45f), alpha);
-        c.fillRect(1, 18, 30, 1, dark, alpha * 0.6f);
-    }
-    c.fillRect(0, 0, tileSize, 4, darken(p.metal, 0.2f), alpha);
+    HalfGrid iron = gateIron(closed);
+    paintCells(c, iron.grown().without(iron), p.ink, alpha * 0.8f);
+    paintCells(c, iron, p.metal, alpha);
+    // A lit edge along the lintel and down each bar: a touch of relief, not a sign.
     c.fillRect(0, 0, tileSize, 1, lighten(p.metal, 0.4f), alpha);
-    c.fillRect(0, 4, tileSize, 1, dark, alpha);
+    for (int x : {6, 12, 18, 24}) c.fillRect(x, 4, 1, (closed ? tileSize : 8) - 4, lighten(p.metal, 0.4f), alpha);
 }
 
 void paintGate(Canvas& c, const Palette& p, int32_t code) {
@@ -118,43 +102,15 @@ void paintDoor(Canvas& c, const Palette& p, int32_t code) {
             c.set(x, y, px);
         }
     }
-    for (auto [x, y] : {std::pair{8, 8}, {23, 8}, {8, 23}, {23, 23}}) {
-        c.set(x, y, lighten(colour, 0.6f));
-        c.set(x + 1, y + 1, darken(colour, 0.5f));
-    }
-    paintSymbol(c, letterShapes[static_cast<size_t>(letter)], 15.5f, 15.5f, 5.0f,
-                lighten(colour, 0.7f), p.ink);
+    paintMark(c, letterSigns[static_cast<size_t>(letter)].shifted(4, 4), lighten(colour, 0.7f), p.ink);
 }
 
-// A key lying on the floor: its bow is the letter's shape, the floor showing through.
+// A key lying on the floor, its bow the letter's sign.
 void paintKey(Canvas& c, const Palette& p, int32_t code) {
     int letter = code - tile::KeyA;
-    Colour colour = p.keys[letter];
-    Shape shape = letterShapes[static_cast<size_t>(letter)];
     paintFloorBase(c, p);
-    auto body = [shape](float grow) {
-        auto bow = symbol(shape, 9.5f, 15.5f, 6.5f + grow);
-        return [=](float x, float y) {
-            bool shaft = x >= 14 && x <= 28.5f + grow && y >= 14 - grow && y <= 17.5f + grow;
-            bool tooth = y >= 17 && y <= 23 + grow &&
-                         ((x >= 21 - grow && x <= 23.5f + grow) || (x >= 26 - grow && x <= 28.5f + grow));
-            return bow(x, y) || shaft || tooth;
-        };
-    };
-    c.fillShape(body(1.8f), p.ink, 0.3f);
-    c.fillShape(body(1.2f), p.ink);
-    c.fillShape(body(0), colour);
-    c.fillShape([](float x, float y) { return x >= 14 && x <= 28.5f && y >= 14 && y <= 15; },
-                lighten(colour, 0.45f));
-    // The hole of the bow.
-    Canvas floor(tileSize, tileSize);
-    paintFloorBase(floor, p);
-    auto hole = symbol(shape, 9.5f, 15.5f, 2.6f);
-    c.fillShape(symbol(shape, 9.5f, 15.5f, 3.6f), p.ink);
-    for (int y = 0; y < tileSize; ++y)
-        for (int x = 0; x < tileSize; ++x)
-            if (hole(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) c.set(x, y, floor.at(x, y));
-    c.disc(6.5f, 11.5f, 1.1f, lighten(colour, 0.7f));
+    HalfGrid bow = letterSigns[static_cast<size_t>(letter)].shifted(1, 4);
+    paintMark(c, bow | keyBlade, p.keys[letter], p.ink);
 }
 
 } // namespace velmora::art

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "colour_vision.h"
 #include "core/tile_codes.h"
 #include "pixel_font.h"
 #include "tile_painters.h"
@@ -29,14 +30,40 @@ void paintCodes(Canvas& c, const Palette& palette, int top) {
     }
 }
 
+Canvas simulated(const Canvas& picture, Vision vision) {
+    Canvas seen(picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) seen.set(x, y, simulate(picture.at(x, y), vision));
+    return seen;
+}
+
+// The whole sheet as the smallest window shows it, 16 px a tile, once per vision:
+// normal, deuteranopia, protanopia, tritanopia from left to right, each under its initial.
+constexpr int stripLabel = 12;
+constexpr int stripHeight = stripLabel + sheetRows * tileSize / 2 + margin;
+
+void paintStrips(Canvas& c, const Palette& palette, int top) {
+    Canvas small = paintTileSheet(palette).halved();
+    int x = margin;
+    for (size_t v = 0; v < visions.size(); ++v) {
+        drawGlyph(c, x, top, visionInitials[v], 2, labelInk);
+        c.blit(simulated(small, visions[v]), x, top + stripLabel);
+        x += small.width() + margin;
+    }
+}
+
 } // namespace
 
 Canvas paintContactSheet(const Palette& normal, const Palette& alternative) {
     int half = sheetRows * cellHeight;
-    Canvas sheet(2 * margin + sheetColumns * cellWidth, 3 * margin + 2 * half, sheetBack);
+    int codesEnd = 2 * margin + 2 * half;
+    Canvas sheet(2 * margin + sheetColumns * cellWidth, codesEnd + 2 * stripHeight + 2 * margin, sheetBack);
     paintCodes(sheet, normal, margin);
     sheet.fillRect(0, 2 * margin + half - margin / 2 - 1, sheet.width(), 2, labelInk);
     paintCodes(sheet, alternative, 2 * margin + half);
+    sheet.fillRect(0, codesEnd + margin / 2 - 1, sheet.width(), 2, labelInk);
+    paintStrips(sheet, normal, codesEnd + margin);
+    paintStrips(sheet, alternative, codesEnd + margin + stripHeight);
     return sheet;
 }
 

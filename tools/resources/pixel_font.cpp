@@ -9,14 +9,17 @@ int numberWidth(int value, int scale) {
     return (4 * digits - 1) * scale;
 }
 
+void drawGlyph(Canvas& c, int x, int y, const std::array<uint8_t, 5>& rows, int scale, Colour colour) {
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (rows[static_cast<size_t>(row)] & (4 >> col))
+                c.fillRect(x + col * scale, y + row * scale, scale, scale, colour);
+}
+
 void drawNumber(Canvas& c, int x, int y, int value, int scale, Colour colour) {
     int left = x;
     for (char digit : std::to_string(value)) {
-        const auto& rows = digitRows[static_cast<size_t>(digit - '0')];
-        for (int row = 0; row < 5; ++row)
-            for (int col = 0; col < 3; ++col)
-                if (rows[static_cast<size_t>(row)] & (4 >> col))
-                    c.fillRect(left + col * scale, y + row * scale, scale, scale, colour);
+        drawGlyph(c, left, y, digitRows[static_cast<size_t>(digit - '0')], scale, colour);
         left += 4 * scale;
     }
 }

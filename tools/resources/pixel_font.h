@@ -1,5 +1,6 @@
 #pragma once
-// Digits 3 pixels wide and 5 high, for labelling the contact sheet without a font file.
+// Digits and a few letters 3 pixels wide and 5 high, for labelling the contact sheet
+// without a font file.
 #include <array>
 #include <cstdint>
 
@@ -13,6 +14,12 @@ inline constexpr std::array<std::array<uint8_t, 5>, 10> digitRows{{
     {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 2, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
 }};
 
+// The initials of the colour visions on the contact sheet: N, D, P, T.
+inline constexpr std::array<std::array<uint8_t, 5>, 4> visionInitials{{
+    {5, 7, 7, 5, 5}, {6, 5, 5, 5, 6}, {7, 5, 7, 4, 4}, {7, 2, 2, 2, 2},
+}};
+
+void drawGlyph(Canvas& c, int x, int y, const std::array<uint8_t, 5>& rows, int scale, Colour colour);
 // Draws `value` with its left edge at x, each font pixel scale x scale.
 void drawNumber(Canvas& c, int x, int y, int value, int scale, Colour colour);
 int numberWidth(int value, int scale);
