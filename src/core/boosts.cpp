@@ -5,6 +5,7 @@
 #include "core/doors_and_gates.h"
 #include "core/events.h"
 #include "core/game_state.h"
+#include "core/level_generation.h"
 #include "core/move_tables.h"
 #include "core/settle.h"
 #include "core/tile_codes.h"
@@ -49,11 +50,13 @@ void cross(int cell, int32_t code) {
 }
 
 // One boost from the arrow under the block. Returns the direction of the arrow it was
-// redirected by, or nothing when it landed.
+// redirected by, or nothing when it landed or its level is gone.
 std::optional<Direction> boostOnce(Direction d) {
+    if (!runLevelIsCurrent()) return std::nullopt;
     const int start = playerCell.load();
     movesEnabled.store(false);
-    pauseFor(kBoostWaitMs);
+    // A level won by the step onto this arrow may already have made way for the next one.
+    if (!pauseWithinLevel(kBoostWaitMs)) return std::nullopt;
     movesEnabled.store(true);
 
     int last = start;

@@ -4,6 +4,7 @@
 #include "core/cell_rewrite.h"
 #include "core/events.h"
 #include "core/game_state.h"
+#include "core/level_generation.h"
 #include "core/rule_workers.h"
 #include "core/settle.h"
 #include "core/tile_codes.h"
@@ -72,6 +73,7 @@ void turnGates(bool opening) {
 void takeKey(int32_t keyCode) { letterOf(keyCode).taken->store(true); }
 
 void openDoors() {
+    if (!runLevelIsCurrent()) return;
     openDoorsOf({keyTakenA.load(), keyTakenB.load(), keyTakenC.load()});
     publishPickup();
 }
@@ -84,10 +86,13 @@ void openDoorsOfKey(int32_t keyCode) {
 
 void tickGates() {
     awaitLeftCellMarks();
-    countMove();
-    const bool opening = gatePhase.load();
-    turnGates(opening);
-    gatePhase.store(!opening);
+    if (runLevelIsCurrent()) {
+        countMove();
+        const bool opening = gatePhase.load();
+        turnGates(opening);
+        gatePhase.store(!opening);
+    }
+    // Counted in any case: a slide of the same move waits for it.
     ticksEnded.fetch_add(1);
     ticksEnded.notify_all();
 }
@@ -100,6 +105,7 @@ void startGateTick() {
 uint32_t gateTicksStarted() { return ticksStarted.load(); }
 
 void awaitGateTicks(uint32_t count) {
+    LevelReleased released;
     for (uint32_t ended = ticksEnded.load(); ended < count; ended = ticksEnded.load())
         ticksEnded.wait(ended);
 }

@@ -28,20 +28,23 @@ constexpr NamedBody kBoostBodies[] = {
 } // namespace
 
 RuleWorkers::RuleWorkers()
-    : openDoors("openDoors", &velmora::openDoors),
-      tickGates("tickGates", &velmora::tickGates),
+    : openDoors("openDoors", &velmora::openDoors, WorkerScope::Level),
+      tickGates("tickGates", &velmora::tickGates, WorkerScope::Level),
       coolDownInput("coolDownInput", &velmora::coolDownInput),
       decayTiles("decayTiles", &velmora::decayTiles),
       cycleTeleporters("cycleTeleporters", &velmora::cycleTeleporters),
       sparkleBackground("sparkleBackground", &velmora::sparkleBackground) {
     for (size_t d = 0; d < slides.size(); ++d) {
-        slides[d] = std::make_unique<Worker>(kSlideBodies[d].name, kSlideBodies[d].body);
-        boosts[d] = std::make_unique<Worker>(kBoostBodies[d].name, kBoostBodies[d].body);
+        slides[d] = std::make_unique<Worker>(kSlideBodies[d].name, kSlideBodies[d].body,
+                                             WorkerScope::Level);
+        boosts[d] = std::make_unique<Worker>(kBoostBodies[d].name, kBoostBodies[d].body,
+                                             WorkerScope::Level);
     }
     for (size_t slot = 0; slot < settlers.size(); ++slot) {
         const int index = static_cast<int>(slot);
         settlers[slot] = std::make_unique<Worker>("settleBoard " + std::to_string(index),
-                                                  [index] { runSettleSlot(index); });
+                                                  [index] { runSettleSlot(index); },
+                                                  WorkerScope::Level);
     }
 }
 

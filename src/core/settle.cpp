@@ -4,6 +4,7 @@
 #include "core/cell_rewrite.h"
 #include "core/clock.h"
 #include "core/game_state.h"
+#include "core/level_generation.h"
 #include "core/rule_workers.h"
 #include "core/tile_codes.h"
 
@@ -37,16 +38,18 @@ void vacateLeftCells() {
 } // namespace
 
 void settleBoard(int leftCell) {
+    if (!runLevelIsCurrent()) return;
     markLeftCell(leftCell);
-    pauseFor(kSettleWaitMs);
+    if (!pauseWithinLevel(kSettleWaitMs)) return;
     vacateLeftCells();
 }
 
 void runSettleSlot(int slot) {
-    markLeftCell(slotCells[static_cast<size_t>(slot)].load());
+    if (runLevelIsCurrent()) markLeftCell(slotCells[static_cast<size_t>(slot)].load());
+    // Counted in any case: the gate tick of the move waits for it.
     pendingMarks.fetch_sub(1);
     pendingMarks.notify_all();
-    pauseFor(kSettleWaitMs);
+    if (!pauseWithinLevel(kSettleWaitMs)) return;
     vacateLeftCells();
 }
 
@@ -61,6 +64,7 @@ void startSettleBoard(int leftCell) {
 }
 
 void awaitLeftCellMarks() {
+    LevelReleased released;
     for (int32_t pending = pendingMarks.load(); pending != 0; pending = pendingMarks.load())
         pendingMarks.wait(pending);
 }

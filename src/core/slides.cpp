@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/doors_and_gates.h"
 #include "core/game_state.h"
+#include "core/level_generation.h"
 #include "core/move_tables.h"
 #include "core/rule_workers.h"
 #include "core/settle.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -51,8 +53,9 @@ void occupyLastPassed(int last) {
     else if (code == tile::IceGateB) board[last].store(tile::OccupiedIceGate);
 }
 
-// Lands on the stop cell; returns the cell to settle.
-int land(const SlideRun& run, Direction d) {
+// Lands on the stop cell; returns the cell to settle, or nothing when the level went away
+// while the boosts it handed over to waited.
+std::optional<int> land(const SlideRun& run, Direction d) {
     const int32_t code = cellCode(run.stop);
     if (!rules::isSlideLanding(code)) {
         moveBlockTo(run.last);
@@ -62,7 +65,7 @@ int land(const SlideRun& run, Direction d) {
         board[run.last].store(tile::IceTrailFirst);
         moveBlockTo(run.stop);
         runBoost(rules::arrowDirection(code));
-        pauseFor(kAfterBoostWaitMs);
+        if (!pauseWithinLevel(kAfterBoostWaitMs)) return std::nullopt;
         const int behind = neighbourOf(run.start, rules::opposite(d));
         if (behind >= 0) board[behind].store(tile::IceTrailFirst);
         return playerCell.load();
@@ -87,13 +90,15 @@ int land(const SlideRun& run, Direction d) {
 void slide(Direction d) {
     const uint32_t gateTicks = ticksBeforeScan[static_cast<size_t>(rules::indexOf(d))].load();
     const int start = playerCell.load();
-    pauseFor(kSlideStartWaitMs);
+    if (!pauseWithinLevel(kSlideStartWaitMs)) return;
     awaitGateTicks(gateTicks);
+    if (!runLevelIsCurrent()) return;
     const SlideRun run = passOverIce(start, d);
     occupyLastPassed(run.last);
-    const int settleCell = land(run, d);
+    const std::optional<int> settleCell = land(run, d);
+    if (!settleCell) return;
     placePlayerBlockOn(playerCell.load());
-    settleBoard(settleCell);
+    settleBoard(*settleCell);
 }
 
 } // namespace

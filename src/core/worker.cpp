@@ -1,16 +1,21 @@
 #include "core/worker.h"
 
 #include "core/clock.h"
+#include "core/level_generation.h"
 
 namespace velmora {
 
-Worker::Worker(std::string name, std::function<void()> body)
-    : name_(std::move(name)), body_(std::move(body)), thread_(&Worker::run, this) {}
+Worker::Worker(std::string name, std::function<void()> body, WorkerScope scope)
+    : name_(std::move(name)), body_(std::move(body)), scope_(scope),
+      thread_(&Worker::run, this) {}
 
 Worker::~Worker() { thread_.wait(); }
 
 void Worker::launch() {
     thread_.wait();
+    // Taken when started, not when the thread gets going: a load launched right after
+    // must not make this run belong to the new level.
+    launchedGeneration_ = currentLevelGeneration();
     clock().workerStarted();
     thread_.launch();
 }
@@ -18,7 +23,12 @@ void Worker::launch() {
 void Worker::wait() { thread_.wait(); }
 
 void Worker::run() {
-    body_();
+    if (scope_ == WorkerScope::Level) {
+        LevelRun run(launchedGeneration_);
+        body_();
+    } else {
+        body_();
+    }
     clock().workerEnded();
 }
 

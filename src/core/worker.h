@@ -4,14 +4,19 @@
 // serialisation between the main loop and the workers besides the flags.
 #include <SFML/System/Thread.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace velmora {
 
+// A rule worker acts on the level it was launched for only (level_generation.h); the
+// others (loading, cool-down, the endless tile workers, effects) belong to no level.
+enum class WorkerScope { Free, Level };
+
 class Worker {
 public:
-    Worker(std::string name, std::function<void()> body);
+    Worker(std::string name, std::function<void()> body, WorkerScope scope = WorkerScope::Free);
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
     ~Worker();
@@ -25,6 +30,8 @@ private:
 
     std::string name_;
     std::function<void()> body_;
+    WorkerScope scope_;
+    uint32_t launchedGeneration_ = 0;  // written before each launch, read by that run
     sf::Thread thread_;
 };
 

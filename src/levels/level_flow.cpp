@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "core/game_state.h"
+#include "core/level_generation.h"
 #include "core/teleport_pairs.h"
 #include "core/tile_codes.h"
 #include "core/worker.h"
@@ -40,6 +41,7 @@ void copyGridIntoBoard(const LevelGrid& stored) {
 }
 
 void endGame() {
+    beginLevelGeneration();
     const LevelGrid& empty = emptyBoard();
     for (int cell = 0; cell < kCellCount; ++cell)
         board[static_cast<size_t>(cell)].store(empty[static_cast<size_t>(cell)] - 1);
@@ -68,6 +70,8 @@ void loadLevel() {
         levelLoading = false;
         return;
     }
+    // Workers still busy with the level on the board end without touching this one.
+    beginLevelGeneration();
     keyTakenA = false;
     keyTakenB = false;
     keyTakenC = false;
