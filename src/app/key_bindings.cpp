@@ -32,6 +32,7 @@ constexpr std::array kBindings{
     Binding{Key::A, false, true, Action::None, Action::None, Action::MoveLeft},
     Binding{Key::R, true, true, Action::None, Action::None, Action::RestartLevel},
     Binding{Key::K, true, true, Action::None, Action::SkipLevel, Action::SkipLevel},
+    Binding{Key::F1, true, true, Action::None, Action::None, Action::ShowLegend},
 };
 
 constexpr bool belongsTo(const Binding& binding, KeyboardLayout layout) {

@@ -26,6 +26,7 @@ enum class Action {
     MoveUp,
     MoveRight,
     MoveLeft,
+    ShowLegend,  // F1 in play
 };
 
 // The action of `key` on `screen` with `layout`; Action::None for keys the game ignores.

@@ -1,6 +1,7 @@
 #include "app/key_dispatch.h"
 
 #include "app/key_bindings.h"
+#include "app/legend.h"
 #include "app/menu.h"
 #include "app/resolution.h"
 #include "core/cool_down.h"
@@ -45,12 +46,18 @@ void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key) {
     case Action::MoveUp: requestMove(Direction::Up); break;
     case Action::MoveRight: requestMove(Direction::Right); break;
     case Action::MoveLeft: requestMove(Direction::Left); break;
+    case Action::ShowLegend: showLegend(); break;
     }
 }
 
 void handleKeyPress(const KeyTargets& targets, sf::Keyboard::Key key) {
     if (!inputReady.load()) return;
-    dispatchKey(targets, key);
+    // The key that closes the legend goes no further: the level underneath never sees it.
+    if (legendShown()) {
+        hideLegend();
+    } else {
+        dispatchKey(targets, key);
+    }
     startCoolDown();
 }
 

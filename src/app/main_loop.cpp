@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include "app/aids.h"
 #include "app/game_exit.h"
 #include "app/key_dispatch.h"
 #include "app/menu.h"
@@ -63,7 +64,9 @@ void presentFrame(Shell& shell) {
     applyPublishedEffects(shell.scene);
     playPendingPickups(shell.audio);
     keepMusicPlaying(shell.audio);
-    drawFrame(shell.window, shell.scene, frameInfo());
+    FrameInfo info = frameInfo();
+    updateAids(shell.scene, info);
+    drawFrame(shell.window, shell.scene, info);
     shell.window.setFramerateLimit(kFrameRate);
     shell.window.display();
 }

@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/aids.h"
 #include "app/console.h"
 #include "app/main_loop.h"
 #include "app/menu.h"
@@ -11,6 +12,7 @@
 #include "core/tile_codes.h"
 #include "levels/catalogue.h"
 #include "levels/save_file.h"
+#include "render/aid_texts.h"
 #include "render/scene.h"
 
 #include <memory>
@@ -22,6 +24,7 @@ void buildScene(Scene& scene) {
     buildShapes(scene);
     loadGameFont(scene);
     buildTexts(scene);
+    buildAidTexts(scene);
     buildMenuBar(scene);
     buildPlayerBlock(scene);
 }
@@ -54,6 +57,7 @@ int startUp() {
     setWindowIcon(shell->window);
     applySavedSettings(shell->window);
     buildLevelTables();
+    connectRecords();
     return runMainLoop(*shell);
 }
 

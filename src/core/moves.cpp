@@ -4,6 +4,7 @@
 #include "core/doors_and_gates.h"
 #include "core/events.h"
 #include "core/game_state.h"
+#include "core/move_count.h"
 #include "core/move_tables.h"
 #include "core/rule_workers.h"
 #include "core/settle.h"
@@ -87,7 +88,10 @@ void requestMove(Direction d) {
     case MoveKind::Blocked: break;
     }
     land(d, isCounted(kind));
-    if (isCounted(kind)) startGateTick();
+    if (isCounted(kind)) {
+        startGateTick();
+        addMadeMove();
+    }
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "core/board.h"
 #include "core/game_state.h"
 #include "core/level_generation.h"
+#include "core/move_count.h"
 #include "core/teleport_pairs.h"
 #include "core/tile_codes.h"
 #include "core/worker.h"
@@ -17,12 +18,18 @@ namespace velmora {
 std::string levelNameText;
 std::atomic<bool> levelLoading{false};
 int completionFadeAlpha = 0;
+std::function<void(int32_t level)> onLevelFinished;
 
 namespace {
 
 constexpr int kFadeStep = 30;
 constexpr int kFadeOpaque = 255;
 constexpr int32_t kLastLevel = kLevelCount - 1;
+
+// The level the board was last loaded with, -1 once the game is over; written by the
+// loadLevel worker, read by the completion step.
+std::atomic<int32_t> loadedLevel{-1};
+std::atomic<uint32_t> loadsDone{0};
 
 Worker& loadLevelWorker() {
     static Worker worker("loadLevel", loadLevel);
@@ -49,6 +56,14 @@ void endGame() {
     currentLevel = -1;
     progressIsHighest = true;
     playerCell = 0;
+    loadedLevel = -1;
+}
+
+// The first frame of a fade: the level counts as finished when its own board holds no
+// cell left to visit, whatever K asked for.
+void noteFinishedLevel(int32_t level) {
+    if (!onLevelFinished || loadedLevel.load() != level) return;
+    if (!levelLoading.load() && isLevelFinished()) onLevelFinished(level);
 }
 
 } // namespace
@@ -78,11 +93,16 @@ void loadLevel() {
     gatePhase = true;
     inputReady = false;
     movesLeft = moveBudget(level);
+    setMovesMade(0);
     activeTeleportPairs = &teleportPairs(level);
     copyGridIntoBoard(grid(level));
+    loadedLevel = level;
     inputReady = true;
+    loadsDone.fetch_add(1);
     levelLoading = false;
 }
+
+uint32_t levelLoadsDone() { return loadsDone.load(); }
 
 bool isLevelFinished() {
     return std::none_of(board.begin(), board.end(),
@@ -111,6 +131,7 @@ CompletionOutcome completionStep() {
     }
 
     movesEnabled = false;
+    if (completionFadeAlpha == 0) noteFinishedLevel(level);
     completionFadeAlpha = std::min(completionFadeAlpha + kFadeStep, kFadeOpaque);
     if (completionFadeAlpha < kFadeOpaque) return CompletionOutcome::Fading;
 

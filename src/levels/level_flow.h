@@ -3,6 +3,7 @@
 // skipping, and the per-frame goal test with the completion fade.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace velmora {
@@ -24,6 +25,15 @@ void loadLevel();
 // Set from just before a load starts until it has copied the whole grid. The goal test
 // skips its check meanwhile: a half-copied board must never count as finished.
 extern std::atomic<bool> levelLoading;
+
+// Counts the loads that have copied their level in full; a change tells that a level has
+// just started afresh.
+uint32_t levelLoadsDone();
+
+// Called once per finished level, at the first frame of its fade, with the level's index:
+// only when the board really holds no cell left to visit, so K records nothing, and only
+// for a level that was loaded (resuming on the empty board finishes nothing).
+extern std::function<void(int32_t level)> onLevelFinished;
 
 // The goal test: no cell of the board holds a code that still needs a visit.
 bool isLevelFinished();

@@ -128,12 +128,19 @@ void readSaveFile(const std::filesystem::path& path) {
     restoreProgress(contents.progress);
 }
 
-bool writeTemporarySave(const std::filesystem::path& path) {
-    const std::string line = formatSaveLine(settings, progressToStore());
+namespace {
+
+bool writeTemporaryFile(const std::filesystem::path& path, std::string_view contents) {
     const std::filesystem::path temporary = temporarySavePath(path);
-    if (writeDurably(temporary, line)) return true;
+    if (writeDurably(temporary, contents)) return true;
     ::unlink(temporary.c_str());
     return false;
+}
+
+} // namespace
+
+bool writeTemporarySave(const std::filesystem::path& path) {
+    return writeTemporaryFile(path, formatSaveLine(settings, progressToStore()));
 }
 
 bool replaceSaveWithTemporary(const std::filesystem::path& path) {
@@ -146,8 +153,12 @@ bool replaceSaveWithTemporary(const std::filesystem::path& path) {
     return true;
 }
 
+bool replaceFileDurably(const std::filesystem::path& path, std::string_view contents) {
+    return writeTemporaryFile(path, contents) && replaceSaveWithTemporary(path);
+}
+
 bool writeSaveFile(const std::filesystem::path& path) {
-    return writeTemporarySave(path) && replaceSaveWithTemporary(path);
+    return replaceFileDurably(path, formatSaveLine(settings, progressToStore()));
 }
 
 } // namespace velmora

@@ -33,6 +33,12 @@ void readSaveFile(const std::filesystem::path& path = kSavePath);
 // the same way either way. Returns whether the new save is in place.
 bool writeSaveFile(const std::filesystem::path& path = kSavePath);
 
+// Puts `contents` in place of the file at `path` the way writeSaveFile does: written in
+// full beside it, forced to the disk, then renamed over it, so a crash or a full disk
+// leaves either the old file or the new one, never a mix. Every file the game keeps is
+// written through here. Returns whether the new file is in place.
+bool replaceFileDurably(const std::filesystem::path& path, std::string_view contents);
+
 // The two halves of writeSaveFile: the new save, complete and on the disk, beside the old
 // one ("save.sav.tmp"), then the rename that swaps it in at once. Apart so that a test can
 // stop between them, as a crash would.

@@ -103,6 +103,12 @@ const sf::Drawable& drawableOf(const Scene& scene, Layer layer) {
     case Layer::LevelNumber: return scene.levelNumberText;
     case Layer::Help: return scene.helpText;
     case Layer::MovesLeft: return scene.movesLeftText;
+    case Layer::SelectionName: return scene.selectionNameText;
+    case Layer::SelectionRecord: return scene.selectionRecordText;
+    case Layer::RecordStar: return scene.recordStar;
+    case Layer::MovesMade: return scene.movesMadeText;
+    case Layer::NewKindsNote: return scene.newKindsText;
+    case Layer::Legend: return scene.legend;
     }
     return scene.tileMap;
 }
@@ -136,8 +142,23 @@ std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info) {
     return layers;
 }
 
+std::vector<Layer> aidLayers(const FrameInfo& info) {
+    Layers layers;
+    if (info.screen == Screen::Selection) {
+        layers = {Layer::SelectionName, Layer::SelectionRecord};
+        if (info.recordStarred) layers.push_back(Layer::RecordStar);
+    } else if (info.screen == Screen::Play) {
+        layers.push_back(Layer::MovesMade);
+        if (info.newKindsNoteShown) layers.push_back(Layer::NewKindsNote);
+        if (info.legendShown) layers.push_back(Layer::Legend);
+    }
+    return layers;
+}
+
 void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info) {
-    const auto layers = composeFrame(scene, info);
+    auto layers = composeFrame(scene, info);
+    const auto aids = aidLayers(info);
+    layers.insert(layers.end(), aids.begin(), aids.end());
     target.clear(sf::Color::Transparent);
     for (const Layer layer : layers) target.draw(drawableOf(scene, layer));
 }

@@ -31,6 +31,10 @@ struct FrameInfo {
     std::array<std::string, kMenuEntryCount> menuEntries;  // Windows-1252 bytes
     sf::Vector2f menuBarPosition{35.f, 190.f};
     uint8_t fadeAlpha = 0;
+    // Drawn over the specified layers (aidLayers); their texts are set when they change.
+    bool recordStarred = false;        // the selected level was finished in par
+    bool newKindsNoteShown = false;
+    bool legendShown = false;
 };
 
 // Fills the fields the shared game state holds (screen, level, progress, moves left,
@@ -61,13 +65,24 @@ enum class Layer {
     LevelNumber,
     Help,
     MovesLeft,
+    // Over the specified layers.
+    SelectionName,
+    SelectionRecord,
+    RecordStar,
+    MovesMade,
+    NewKindsNote,
+    Legend,
 };
 
 // Rewrites the per-frame strings, colours and positions and lists what to draw, bottom to
 // top. Needs no graphics context, so tests check the layers without a window.
 std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info);
 
-// Clears `target` to transparent and draws the composed layers. Call
+// What the records, the moves counter, the note on new tiles and the legend add on top of
+// the composed frame, bottom to top. Their strings are not touched here.
+std::vector<Layer> aidLayers(const FrameInfo& info);
+
+// Clears `target` to transparent and draws the composed layers, then the aid layers. Call
 // applyPublishedEffects(scene) first so the frame shows the workers' latest values.
 void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info);
 

@@ -2,7 +2,10 @@
 // Every object the frame draws, created once at start-up and kept for the whole run.
 // Workers never touch these: they publish plain values (core/game_state.h,
 // render/effects_state.h) that applyPublishedEffects copies on before each frame.
+#include "render/legend_panel.h"
 #include "render/tile_map.h"
+
+#include <SFML/Graphics/ConvexShape.hpp>
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -40,12 +43,20 @@ struct SceneDrawables {
     sf::Text levelNameText;
     std::array<sf::Text, kMenuEntryCount> menuEntries;
     sf::Text levelNumberText;
+
+    // Beyond the fourteen texts: records, moves and the note on new tiles (aid_texts.h).
+    sf::Text selectionNameText;
+    sf::Text selectionRecordText;
+    sf::ConvexShape recordStar;
+    sf::Text movesMadeText;
+    sf::Text newKindsText;
 };
 
 // The whole scene: the drawables and the two textures, which need a graphics context.
 struct Scene : SceneDrawables {
     sf::Texture menuTexture;
     TileMap tileMap;
+    LegendPanel legend;
 };
 
 // Start-up builds the scene in these steps, in this order; each is separate because the

@@ -1,0 +1,127 @@
+#include "app/aid_wording.h"
+
+#include "core/move_tables.h"
+#include "core/tile_codes.h"
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+struct Wording {
+    const char* french;
+    const char* english;
+};
+
+const char* in(Language language, const Wording& wording) {
+    return language == Language::English ? wording.english : wording.french;
+}
+
+// Names as the note uses them, in TileKind order.
+constexpr std::array<Wording, kTileKindCount> kKindNames{{
+    {"le sol", "floor"},
+    {"le sol \xE0 plusieurs passages", "multi-visit floor"},
+    {"le sol infini", "infinity floor"},
+    {"le sol \xE0 sens unique", "one-way floor"},
+    {"les fl\xE8" "ches", "arrows"},
+    {"la glace", "ice"},
+    {"les barri\xE8res", "timed gates"},
+    {"les cl\xE9s", "keys"},
+    {"les portes", "doors"},
+    {"les t\xE9l\xE9porteurs", "teleporters"},
+    {"le sol qui s'effrite", "crumbling floor"},
+}};
+
+// The legend's lines, in TileKind order; multi-visit and one-way floors are built below.
+constexpr std::array<Wording, kTileKindCount> kLegendLines{{
+    {"Sol : \xE0 visiter ; devient un mur une fois quitt\xE9",
+     "Floor: must be visited; turns to wall once left"},
+    {"", ""},
+    {"Sol infini : passage libre, pas \xE0 visiter",
+     "Infinity floor: cross it freely; need not be visited"},
+    {"", ""},
+    {"Fl\xE8" "che : lance le bloc dans son sens ; \xE0 visiter",
+     "Arrow: throws the block its way; must be visited"},
+    {"Glace : le bloc glisse jusqu'\xE0 un obstacle ; pas \xE0 visiter",
+     "Ice: the block slides until it is stopped; need not be visited"},
+    {"Barri\xE8re : s'ouvre et se ferme \xE0 chaque coup ; pas \xE0 visiter",
+     "Timed gate: opens and shuts with every move; need not be visited"},
+    {"Cl\xE9 : ouvre les portes de sa couleur ; pas \xE0 visiter",
+     "Key: opens the doors of its colour; need not be visited"},
+    {"Porte : s'ouvre une fois sa cl\xE9 prise", "Door: opens once its key is taken"},
+    {"T\xE9l\xE9porteur : envoie le bloc \xE0 son jumeau ; pas \xE0 visiter",
+     "Teleporter: sends the block to its twin; need not be visited"},
+    {"Sol qui s'effrite : bient\xF4t un mur, le niveau l'attend",
+     "Crumbling floor: soon a wall; the level waits for it"},
+}};
+
+// The side a one-way floor is entered from, for each direction of movement into it.
+constexpr std::array<Wording, 4> kEntrySides{{
+    {"droite", "right"},  // moving left
+    {"bas", "bottom"},    // moving up
+    {"gauche", "left"},   // moving right
+    {"haut", "top"},      // moving down
+}};
+
+std::string oneWayLine(Language language, int32_t code) {
+    std::string sides;
+    for (const Direction d : kDirections) {
+        if (!rules::entryFloorAdmits(code, d)) continue;
+        if (!sides.empty()) sides += ", ";
+        sides += in(language, kEntrySides[static_cast<std::size_t>(rules::indexOf(d))]);
+    }
+    return language == Language::English
+               ? "One-way floor, entered from: " + sides + "; must be visited"
+               : "Sol \xE0 sens unique, entr\xE9" "e par : " + sides + " ; \xE0 visiter";
+}
+
+std::string multiVisitLine(Language language, int32_t code) {
+    const std::string visits = std::to_string(code - tile::MultiFloor2 + 2);
+    return language == Language::English
+               ? visits + "-visit floor: must be visited " + visits + " times"
+               : "Sol \xE0 " + visits + " passages : \xE0 visiter " + visits + " fois";
+}
+
+} // namespace
+
+std::string recordLine(Language language, std::optional<int32_t> fewestMoves, int32_t par) {
+    const bool english = language == Language::English;
+    if (!fewestMoves) return english ? "Not solved yet" : "Pas encore r\xE9solu";
+    const std::string moves = std::to_string(*fewestMoves);
+    const std::string best = std::to_string(par);
+    return english ? "Solved in " + moves + " moves (best possible: " + best + ")"
+                   : "R\xE9solu en " + moves + " coups (meilleur possible : " + best + ")";
+}
+
+bool earnsStar(std::optional<int32_t> fewestMoves, int32_t par) {
+    return fewestMoves && *fewestMoves <= par;
+}
+
+std::string movesMadeLine(Language language, int32_t moves) {
+    return (language == Language::English ? "Moves: " : "Coups : ") + std::to_string(moves);
+}
+
+std::string newKindsNote(Language language, TileKindSet kinds) {
+    std::string names;
+    for (std::size_t kind = 0; kind < kTileKindCount; ++kind) {
+        if (!kinds.test(kind)) continue;
+        if (!names.empty()) names += ", ";
+        names += in(language, kKindNames[kind]);
+    }
+    return language == Language::English ? "New: " + names + " - F1 for help"
+                                         : "Nouveau : " + names + " - F1 pour l'aide";
+}
+
+std::string legendTitle(Language language) {
+    return in(language, {"L\xE9gende - une touche pour fermer", "Legend - any key closes it"});
+}
+
+std::string legendLine(Language language, const KindSeen& seen) {
+    switch (seen.kind) {
+    case TileKind::MultiFloor: return multiVisitLine(language, seen.code);
+    case TileKind::OneWayFloor: return oneWayLine(language, seen.code);
+    default: return in(language, kLegendLines[indexOf(seen.kind)]);
+    }
+}
+
+} // namespace velmora

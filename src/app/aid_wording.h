@@ -1,0 +1,32 @@
+#pragma once
+// The wording of the records, the moves counter, the note on new tiles and the legend, in
+// both languages, as Windows-1252 bytes for the game font.
+#include "core/tile_kinds.h"
+#include "levels/settings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// "Pas encore résolu" / "Résolu en N coups (meilleur possible : P)", and in English.
+std::string recordLine(Language language, std::optional<int32_t> fewestMoves, int32_t par);
+
+// A level finished in par moves (or fewer) earns its star.
+bool earnsStar(std::optional<int32_t> fewestMoves, int32_t par);
+
+// The counter under the level number: "Coups : N" / "Moves: N".
+std::string movesMadeLine(Language language, int32_t moves);
+
+// "Nouveau : la glace - F1 pour l'aide" / "New: ice - F1 for help", naming every kind in
+// `kinds` in kind order.
+std::string newKindsNote(Language language, TileKindSet kinds);
+
+std::string legendTitle(Language language);
+
+// What the tile does and whether it must be visited; one-way floors name the sides they
+// are entered from, multi-visit floors their count.
+std::string legendLine(Language language, const KindSeen& seen);
+
+} // namespace velmora

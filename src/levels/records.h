@@ -1,0 +1,62 @@
+#pragma once
+// The player's records, kept in their own file beside the save (which keeps its one-line
+// form): for each level finished, the fewest counted moves it took, and the kinds of tile
+// the player has already met. Plain text, a version line first:
+//
+//   velmora-records 1
+//   level 0 11
+//   level 5 28
+//   met floor multi ice
+//
+// Each line stands on its own: a damaged line, a line cut off before its line break, or
+// anything past the first 64 KiB is skipped and the rest still counts. A file without the
+// version line reads as no records; a file from a newer version too, and it is never
+// overwritten, so going back to an older game loses nothing. Main thread only.
+#include "core/tile_kinds.h"
+#include "levels/catalogue.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+inline const std::filesystem::path kRecordsPath = "./Ressources/records.sav";
+
+struct Records {
+    std::array<std::optional<int32_t>, kLevelCount> fewestMoves;  // set once finished
+    TileKindSet met;
+    bool operator==(const Records&) const = default;
+};
+
+struct RecordsText {
+    Records records;
+    bool fromNewerVersion = false;  // read as no records; must not be overwritten
+};
+
+RecordsText parseRecords(std::string_view text);
+std::string formatRecords(const Records& records);
+
+// The records read at start-up, with what was played since.
+const Records& currentRecords();
+
+// Start-up: reads the file; missing, unreadable or not a regular file reads as none.
+void readRecordsFile(const std::filesystem::path& path = kRecordsPath);
+
+// A level finished in `moves` counted moves: kept when it is the level's first finish or
+// its best, and then written at once, so a crash right after loses nothing. Returns
+// whether the records on disk hold it.
+bool recordLevelFinished(int level, int32_t moves,
+                         const std::filesystem::path& path = kRecordsPath);
+
+// Kinds of tile met from now on; written at once when any is new. Returns whether the
+// records on disk hold them.
+bool recordKindsMet(TileKindSet kinds, const std::filesystem::path& path = kRecordsPath);
+
+// Back to no records (tests).
+void forgetRecords();
+
+} // namespace velmora

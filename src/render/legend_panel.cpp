@@ -1,0 +1,91 @@
+#include "render/legend_panel.h"
+
+#include "core/board.h"
+#include "render/latin1.h"
+#include "render/scene_data.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+// Over the board, clear of the texts above it (level name, number, moves, note) and of
+// the help line below.
+constexpr Point kPanelPlace{40.f, 92.f};
+constexpr Point kPanelSize{880.f, 508.f};
+constexpr Rgba kPanelFill{10, 10, 20, 240};
+constexpr Rgba kPanelEdge{255, 255, 255, 160};
+constexpr float kPanelEdgeWidth = 2.f;
+constexpr Point kTitlePlace{70.f, 102.f};
+constexpr unsigned kTitleSize = 30;
+constexpr float kRowsTop = 156.f;
+constexpr float kRowsBottom = 590.f;
+constexpr float kMostRowStep = 44.f;
+constexpr float kPictureX = 70.f;
+constexpr float kTextX = 118.f;
+constexpr unsigned kTextSize = 24;
+// Lifts the line's letters to the middle of the picture beside it.
+constexpr float kTextRaise = 2.f;
+
+const float kTile = static_cast<float>(kTileSize);
+
+void addPicture(sf::VertexArray& quads, int32_t code, unsigned sheetColumns, float top) {
+    const auto column = static_cast<float>(static_cast<unsigned>(code) % sheetColumns);
+    const auto row = static_cast<float>(static_cast<unsigned>(code) / sheetColumns);
+    const sf::Vector2f corners[4] = {{0.f, 0.f}, {kTile, 0.f}, {kTile, kTile}, {0.f, kTile}};
+    for (const sf::Vector2f& corner : corners) {
+        quads.append(sf::Vertex({kPictureX + corner.x, top + corner.y},
+                                {column * kTile + corner.x, row * kTile + corner.y}));
+    }
+}
+
+} // namespace
+
+LegendLayout layOutLegend(std::size_t rowCount) {
+    const float room = kRowsBottom - kRowsTop;
+    const float step = rowCount == 0 ? kMostRowStep
+                                     : std::clamp(room / static_cast<float>(rowCount), kTile,
+                                                  kMostRowStep);
+    return {kRowsTop, step};
+}
+
+void LegendPanel::build(const sf::Font& font, const std::string& title,
+                        const std::vector<LegendRow>& rows, const std::string& sheetPath) {
+    backdrop.setPosition(kPanelPlace.vector());
+    backdrop.setSize(kPanelSize.vector());
+    backdrop.setFillColor(kPanelFill.color());
+    backdrop.setOutlineColor(kPanelEdge.color());
+    backdrop.setOutlineThickness(kPanelEdgeWidth);
+
+    const bool haveSheet = sheet.loadFromFile(sheetPath);
+    const unsigned sheetColumns = std::max(1u, sheet.getSize().x / static_cast<unsigned>(kTileSize));
+    pictures.clear();
+    pictures.setPrimitiveType(sf::Quads);
+
+    texts.clear();
+    texts.emplace_back(fromLatin1(title), font, kTitleSize);
+    texts.back().setPosition(kTitlePlace.vector());
+
+    const LegendLayout layout = layOutLegend(rows.size());
+    float top = layout.firstRowTop;
+    for (const LegendRow& row : rows) {
+        if (top + kTile > kRowsBottom) break;
+        if (haveSheet) addPicture(pictures, row.pictureCode, sheetColumns, top);
+        texts.emplace_back(fromLatin1(row.text), font, kTextSize);
+        const float textHeight = static_cast<float>(kTextSize);
+        texts.back().setPosition(kTextX, top + (kTile - textHeight) / 2.f - kTextRaise);
+        top += layout.rowStep;
+    }
+}
+
+void LegendPanel::draw(sf::RenderTarget& target, sf::RenderStates states) const {
+    target.draw(backdrop, states);
+    states.texture = &sheet;
+    target.draw(pictures, states);
+    states.texture = nullptr;
+    for (const sf::Text& text : texts) target.draw(text, states);
+}
+
+} // namespace velmora
