@@ -1,8 +1,10 @@
 #include "app/key_dispatch.h"
 
+#include "app/legend.h"
 #include "app/menu.h"
 
 #include "core/game_state.h"
+#include "core/move_count.h"
 #include "levels/settings.h"
 #include "support/board_fixture.h"
 
@@ -133,6 +135,42 @@ TEST_F(KeyDispatch, SkipAndMuteWorkOnEveryScreenWhereTheyAreBound) {
         selectionOpen = screens[i].selecting;
         key(Key::M);
         EXPECT_FLOAT_EQ(audio.music.getVolume(), expected[i]) << "screen " << i;
+    }
+}
+
+
+// The moves counter sees only what reached the rules: a key dropped in the cool-down is
+// no move.
+TEST_F(KeyDispatch, ADroppedKeyCountsNoMove) {
+    setMovesMade(0);
+    const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+    handleKeyPress(targets, Key::Down);
+    handleKeyPress(targets, Key::Right);  // within the cool-down: dropped
+    clock.advance(100);
+    EXPECT_EQ(movesMade(), 1);
+}
+
+// F1 opens the legend in play only; the next key closes it and reaches nothing else.
+TEST_F(KeyDispatch, TheLegendTakesTheKeyThatClosesIt) {
+    setMovesMade(0);
+    const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+    handleKeyPress(targets, Key::F1);
+    clock.advance(100);
+    ASSERT_TRUE(legendShown());
+    handleKeyPress(targets, Key::Down);
+    clock.advance(100);
+    EXPECT_FALSE(legendShown());
+    EXPECT_EQ(playerCell.load(), start);
+    EXPECT_EQ(movesMade(), 0);
+    handleKeyPress(targets, Key::Down);
+    clock.advance(100);
+    EXPECT_EQ(playerCell.load(), start + 30);
+
+    for (const bool selecting : {false, true}) {
+        currentLevel = selecting ? 0 : -1;
+        selectionOpen = selecting;
+        key(Key::F1);
+        EXPECT_FALSE(legendShown()) << (selecting ? "selection" : "menu");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "core/game_state.h"
+#include "core/move_count.h"
 #include "core/teleport_pairs.h"
 #include "core/tile_codes.h"
 #include "levels/catalogue.h"
@@ -25,7 +26,10 @@ protected:
         levelNameText.clear();
         settings.language = Language::French;
     }
-    void TearDown() override { waitForLoadLevel(); }
+    void TearDown() override {
+        waitForLoadLevel();
+        onLevelFinished = nullptr;
+    }
 
     void load(int level) {
         currentLevel = level;
@@ -194,6 +198,57 @@ TEST_F(LevelFlow, OnlyAFullyCopiedBoardWithNothingLeftToVisitIsFinished) {
     EXPECT_EQ(completionStep(), CompletionOutcome::None);
     levelLoading = false;
     EXPECT_EQ(completionStep(), CompletionOutcome::Fading);
+}
+
+
+TEST_F(LevelFlow, ALoadAndARestartSetTheMovesMadeBackToZero) {
+    load(20);
+    setMovesMade(7);
+    resetLevel();
+    clock.settle();
+    waitForLoadLevel();
+    EXPECT_EQ(movesMade(), 0);
+    setMovesMade(3);
+    load(4);
+    EXPECT_EQ(movesMade(), 0);
+}
+
+// The records learn of a level once, at the first frame of its fade, and only of a level
+// really finished on its own board.
+TEST_F(LevelFlow, OnlyAFinishedLoadedLevelIsReportedAsFinished) {
+    struct Case {
+        const char* why;
+        bool loaded;      // the level was loaded, not resumed on the empty board
+        bool visited;     // every cell that needs a visit had it
+        bool skipped;
+        std::vector<int32_t> reported;
+    };
+    const Case cases[] = {
+        {"finished", true, true, false, {6}},
+        {"finished, then K during the fade", true, true, true, {6}},
+        {"skipped with K", true, false, true, {}},
+        {"resumed on the empty board", false, true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SetUp();
+        std::vector<int32_t> reported;
+        onLevelFinished = [&reported](int32_t level) { reported.push_back(level); };
+        if (c.loaded) {
+            load(6);
+        } else {
+            load(1);
+            // Continue under a saved progress: the board is empty, not level 6's.
+            currentLevel = 6;
+            fillBoard(tile::Background);
+        }
+        if (c.visited) fillBoard(tile::Wall);
+        if (c.skipped && !c.visited) requestSkip();
+        EXPECT_EQ(completionStep(), CompletionOutcome::Fading);
+        if (c.skipped && c.visited) requestSkip();
+        runCompletion();
+        EXPECT_EQ(reported, c.reported);
+    }
 }
 
 } // namespace

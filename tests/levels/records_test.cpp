@@ -1,0 +1,210 @@
+#include "levels/records.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+TileKindSet kindsOf(std::initializer_list<TileKind> kinds) {
+    TileKindSet set;
+    for (const TileKind kind : kinds) set.set(indexOf(kind));
+    return set;
+}
+
+Records recordsOf(const std::map<int, int32_t>& fewest, TileKindSet met = {}) {
+    Records records;
+    for (const auto& [level, moves] : fewest) records.fewestMoves[static_cast<size_t>(level)] = moves;
+    records.met = met;
+    return records;
+}
+
+struct ParseCase {
+    const char* name;
+    std::string text;
+    Records expected;
+    bool fromNewerVersion;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
+class RecordsReading : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(RecordsReading, KeepsWhatIsWholeAndDropsWhatIsSpoilt) {
+    const ParseCase& c = GetParam();
+    const RecordsText read = parseRecords(c.text);
+    EXPECT_EQ(read.records, c.expected);
+    EXPECT_EQ(read.fromNewerVersion, c.fromNewerVersion);
+}
+
+const std::string kHeader = "velmora-records 1\n";
+constexpr char kBinary[] = "\x7f" "ELF\x02\x01\x01\0\0\n\xff\xfe level 0 3\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, RecordsReading,
+    ::testing::Values(
+        ParseCase{"empty", "", {}, false},
+        ParseCase{"version only", kHeader, {}, false},
+        ParseCase{"levels and kinds",
+                  kHeader + "level 0 11\nlevel 29 33\nmet floor ice key\n",
+                  recordsOf({{0, 11}, {29, 33}},
+                            kindsOf({TileKind::Floor, TileKind::Ice, TileKind::Key})),
+                  false},
+        ParseCase{"no version line", "level 0 11\nlevel 1 17\n", {}, false},
+        ParseCase{"binary", std::string(kBinary, sizeof kBinary - 1), {}, false},
+        ParseCase{"newer version", "velmora-records 2\nlevel 0 11\n", {}, true},
+        ParseCase{"unknown older version", "velmora-records 0\nlevel 0 11\n", {}, false},
+        // A cut-off "level 5 28" must not read as 2 moves.
+        ParseCase{"truncated last line", kHeader + "level 0 11\nlevel 5 2", recordsOf({{0, 11}}),
+                  false},
+        ParseCase{"truncated version line", "velmora-rec", {}, false},
+        ParseCase{"damaged lines among good ones",
+                  kHeader + "level 3 x\nlevel 30 4\nlevel -1 4\nlevel 2 -5\nlevel 4 12 7\n"
+                            "level 6 99999999999\nlevl 7 3\n\nlevel 1 17\n",
+                  recordsOf({{1, 17}}), false},
+        ParseCase{"the fewest moves of repeated lines", kHeader + "level 2 40\nlevel 2 25\nlevel 2 31\n",
+                  recordsOf({{2, 25}}), false},
+        ParseCase{"unknown kinds are skipped", kHeader + "met lava floor\nmet teleporter\n",
+                  recordsOf({}, kindsOf({TileKind::Floor, TileKind::Teleporter})), false},
+        ParseCase{"windows line ends spoil only their lines", kHeader + "level 0 11\r\nlevel 1 17\n",
+                  recordsOf({{1, 17}}), false}));
+
+TEST(RecordsWriting, WhatIsWrittenReadsBackTheSame) {
+    const Records cases[] = {
+        {},
+        recordsOf({{0, 11}}),
+        recordsOf({{0, 11}, {13, 27}, {29, 1000}},
+                  kindsOf({TileKind::Floor, TileKind::MultiFloor, TileKind::EndlessFloor,
+                           TileKind::OneWayFloor, TileKind::Arrow, TileKind::Ice, TileKind::Gate,
+                           TileKind::Key, TileKind::Door, TileKind::Teleporter,
+                           TileKind::Crumbling})),
+    };
+    for (const Records& records : cases) {
+        const std::string text = formatRecords(records);
+        EXPECT_EQ(text.rfind(kHeader, 0), 0u) << text;
+        const RecordsText read = parseRecords(text);
+        EXPECT_EQ(read.records, records) << text;
+        EXPECT_FALSE(read.fromNewerVersion);
+    }
+}
+
+class RecordsOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        forgetRecords();
+        folder_ = fs::temp_directory_path() /
+                  ("velmora_records_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        file_ = folder_ / "records.sav";
+    }
+    void TearDown() override {
+        fs::remove_all(folder_);
+        forgetRecords();
+    }
+
+    void store(const std::string& contents) const {
+        std::ofstream(file_, std::ios::binary) << contents;
+    }
+    std::string stored() const {
+        std::ifstream file(file_, std::ios::binary);
+        std::stringstream contents;
+        contents << file.rdbuf();
+        return contents.str();
+    }
+
+    fs::path folder_;
+    fs::path file_;
+};
+
+TEST_F(RecordsOnDisk, AFinishedLevelIsOnDiskAtOnceAndOnlyABetterOneReplacesIt) {
+    readRecordsFile(file_);  // missing: no records
+    EXPECT_EQ(currentRecords(), Records{});
+
+    EXPECT_TRUE(recordLevelFinished(4, 30, file_));
+    EXPECT_EQ(stored(), kHeader + "level 4 30\n");
+    EXPECT_TRUE(recordLevelFinished(4, 35, file_));
+    EXPECT_EQ(stored(), kHeader + "level 4 30\n");
+    EXPECT_TRUE(recordLevelFinished(4, 12, file_));
+    EXPECT_TRUE(recordKindsMet(kindsOf({TileKind::Floor}), file_));
+    EXPECT_EQ(stored(), kHeader + "level 4 12\nmet floor\n");
+
+    forgetRecords();
+    readRecordsFile(file_);
+    EXPECT_EQ(currentRecords(), recordsOf({{4, 12}}, kindsOf({TileKind::Floor})));
+}
+
+TEST_F(RecordsOnDisk, WhatIsNotAReadableRegularFileReadsAsNoRecords) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        // Opening a FIFO for reading would wait for a writer for ever.
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"huge, no line break",
+         [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(10'000'000, 'x'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file_);
+        c.make(file_);
+        readRecordsFile(file_);
+        EXPECT_EQ(currentRecords(), Records{});
+    }
+}
+
+TEST_F(RecordsOnDisk, AHugeFileKeepsTheRecordsAtItsStart) {
+    store(kHeader + "level 3 15\n" + std::string(10'000'000, 'x') + "\nlevel 4 9\n");
+    readRecordsFile(file_);
+    EXPECT_EQ(currentRecords(), recordsOf({{3, 15}}));
+}
+
+// A disk that fills up part-way through the write, simulated with a file-size limit.
+TEST_F(RecordsOnDisk, AFailedWriteLeavesTheOldFileAndIsTriedAgainLater) {
+    store(kHeader + "level 0 11\n");
+    readRecordsFile(file_);
+
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 5;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool written = recordLevelFinished(1, 20, file_);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(stored(), kHeader + "level 0 11\n");
+    // The same finish again, with room on the disk: the record it lost gets there now.
+    EXPECT_TRUE(recordLevelFinished(1, 20, file_));
+    EXPECT_EQ(stored(), kHeader + "level 0 11\nlevel 1 20\n");
+}
+
+TEST_F(RecordsOnDisk, AFileFromANewerVersionIsNeverOverwritten) {
+    const std::string newer = "velmora-records 2\nlevel 0 9 stars 3\n";
+    store(newer);
+    readRecordsFile(file_);
+    EXPECT_EQ(currentRecords(), Records{});
+    EXPECT_FALSE(recordLevelFinished(0, 11, file_));
+    EXPECT_FALSE(recordKindsMet(kindsOf({TileKind::Ice}), file_));
+    EXPECT_EQ(stored(), newer);
+}
+
+} // namespace
+} // namespace velmora
