@@ -19,7 +19,7 @@ constexpr float kMovesMadeRight = 950.f;
 // Under the level name (size 30 at (10, 5)).
 constexpr Point kNotePlace{10.f, 50.f};
 
-constexpr unsigned kNameSize = 28;
+constexpr unsigned kNameSize = 30;  // as the level name in play
 constexpr unsigned kRecordSize = 24;
 constexpr unsigned kMovesMadeSize = 24;
 constexpr unsigned kNoteSize = 24;

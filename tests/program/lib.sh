@@ -221,12 +221,12 @@ sheet_pixel() {  # sheet_pixel sheet.png code dx dy
         sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -n 1
 }
 
-# Presses `key` and waits until the completion fade has darkened the whole scene: of three
-# cells at the board's left, bottom-left and right edges (background in every level up to
-# 21), at least two fall below half their light at once, which nothing but the fade does
-# (a twinkle may brighten one of them meanwhile). The fade ends a few frames later with the
-# next level. False when no fade came within `seconds`.
-press_through_fade() {  # press_through_fade key seconds
+# Presses `key` and returns as soon as the completion fade has darkened the whole scene: of
+# three cells at the board's left, bottom-left and right edges (background in every level
+# up to 21), at least two fall below half their light at once, which nothing but the fade
+# does (a twinkle may brighten one of them meanwhile). False when no fade came within
+# `seconds`.
+press_until_fade() {  # press_until_fade key seconds
     local samples="$WORK/fade-probe.txt"
     "$VELMORA_TEST_TOOLS/screen_probe" $(($2 * 1000)) $(screen_points 16 624 16 304 944 304) >"$samples" &
     local prober=$!
@@ -251,8 +251,34 @@ press_through_fade() {  # press_through_fade key seconds
     done
     kill "$prober" 2>/dev/null || true
     wait "$prober" 2>/dev/null || true
+    return "$found"
+}
+
+# press_until_fade, then the fade's end: the next level is loaded and input is ready.
+press_through_fade() {  # press_through_fade key seconds
+    local found=0
+    press_until_fade "$@" || found=1
     sleep 0.3  # the fade's last frames, the next level's load and the input cool-down
     return "$found"
+}
+
+# The stored solution of a level (letters L U R D), from the solver's file in the tree.
+stored_solution() {
+    awk -v level="$(printf '%02d' "$1")" '$1 == level { print $2 }' \
+        "$(dirname "${BASH_SOURCE[0]}")/../../src/levels/data/solutions.txt"
+}
+
+# The arrow key of a move letter L U R D.
+arrow_key() {
+    case $1 in
+    L) echo Left ;; U) echo Up ;; R) echo Right ;; D) echo Down ;;
+    esac
+}
+
+# Plays move letters with the arrow keys.
+play_letters() {
+    local letters=$1 i
+    for ((i = 0; i < ${#letters}; i++)); do press "$(arrow_key "${letters:i:1}")"; done
 }
 
 # Compares decimals: at_least VALUE MINIMUM / at_most VALUE MAXIMUM.

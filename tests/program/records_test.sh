@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Level 1 played in its shortest solution is in the records file the moment its fade
+# shows: a SIGKILL then keeps it. The next runs' level selection shows the level's name,
+# "solved in N moves (best possible: P)" and a star, in French and in English, and
+# "not solved yet" without a star for the level after it.
+source "$(dirname "$0")/lib.sh"
+
+RECORDS="$RES/records.sav"
+solution=$(stored_solution 0)
+[ -n "$solution" ] || fail "no stored solution for level 1"
+
+write_save "NAF500-1"
+start_and_wait
+press Return
+sleep 0.8
+
+text_width() {
+    convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -channel RGB \
+        -threshold 90% -separate -evaluate-sequence min -trim -format '%w' info:
+}
+font_width() {  # font_width size text
+    convert -font "$RES/FORCEDSQUARE.ttf" -pointsize "$1" label:"$2" -trim -format '%w' info:
+}
+near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
+# The star is the only yellow thing near the record line.
+star_share() {
+    convert "$1" -crop "480x40+$((WIN_X + 480))+$((WIN_Y + 124))" +repage \
+        -fx 'r > 0.8 && g > 0.6 && b < 0.4 ? 1 : 0' -format '%[fx:mean]' info:
+}
+moves_width() { text_width "$1" 760 48 195 32; }
+
+check "moves counter at 0 under the level number" near "$(moves_width "$(shot start)")" "$(font_width 24 "Coups : 0")" 4
+play_letters "${solution:0:2}"
+sleep 0.3
+check "moves counter at 2" near "$(moves_width "$(shot two)")" "$(font_width 24 "Coups : 2")" 4
+play_letters "${solution:2:${#solution}-3}"
+press_until_fade "$(arrow_key "${solution: -1}")" 10 || fail "no completion fade after the solution"
+kill -KILL "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=""
+
+moves=${#solution}  # level 1 has no teleporter: every letter is a counted move
+check "the record survived the kill: $(cat "$RECORDS" 2>/dev/null | tr '\n' '|')" \
+    grep -qx "level 0 $moves" "$RECORDS"
+
+# The selection of a run that reached level 2: level 1 with its record, level 2 without.
+expect_record() {  # expect_record name level-name record-line star(yes|no)
+    local file seen attempt
+    local want_name want_record
+    want_name=$(font_width 30 "$2")
+    want_record=$(font_width 24 "$3")
+    for attempt in 1 2 3 4 5 6; do
+        file=$(shot "$1")
+        seen="name $(text_width "$file" 0 88 960 34) px (font $want_name), record $(text_width "$file" 0 124 960 34) px (font $want_record), star $(star_share "$file")"
+        if near "$(text_width "$file" 0 88 960 34)" "$want_name" 6 &&
+            near "$(text_width "$file" 0 124 960 34)" "$want_record" 6 &&
+            { [ "$4" = yes ] && at_least "$(star_share "$file")" 0.01 ||
+                { [ "$4" = no ] && at_most "$(star_share "$file")" 0.001; }; }; then
+            return 0
+        fi
+        sleep 0.3
+    done
+    fail "expected \"$2\" / \"$3\" / star $4; saw $seen"
+}
+
+for language in F E; do
+    write_save "NA${language}5001"
+    start_game
+    wait_for_window
+    press Down Return  # the selection, on level 2
+    sleep 0.6
+    if [ "$language" = F ]; then
+        expect_record level2-fr "Seconds pas" "Pas encore résolu" no
+        press Left
+        expect_record level1-fr "Premier pas" "Résolu en $moves coups (meilleur possible : $moves)" yes
+    else
+        expect_record level2-en "Seconds pas" "Not solved yet" no
+        press Left
+        expect_record level1-en "Premiers pas" "Solved in $moves moves (best possible: $moves)" yes
+    fi
+    close_game
+    check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
+done
+check "the records are kept" grep -qx "level 0 $moves" "$RECORDS"
+log "passed"
