@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# F1 on level 24 (ice, a key and a door) lays the legend over the board: one row per kind
+# of tile on it, each with its picture from the tile sheet in use (both colour sets). The
+# next key only closes it: the block stays where it was.
+source "$(dirname "$0")/lib.sh"
+
+# Level 24's kinds in the legend's order: floor, ice, key A, door A.
+codes=(6 86 80 67)
+row_top() { echo $((156 + 44 * $1)); }
+
+# The picture of row `row` is the sheet's picture of `code`.
+row_shows() {  # row_shows shot sheet row code
+    local dx dy top
+    top=$(row_top "$3")
+    for dx in 5 16 27; do
+        for dy in 5 16 27; do
+            pixel_near "$(pixel "$1" $((70 + dx)) $((top + dy)))" $(sheet_pixel "$2" "$4" "$dx" "$dy") 3 ||
+                return 1
+        done
+    done
+}
+grey_block() {
+    local -a c
+    read -r -a c <<<"$1"
+    [ "${c[0]}" -eq "${c[1]}" ] && [ "${c[1]}" -eq "${c[2]}" ] && [ "${c[0]}" -ge 150 ]
+}
+block_pixel() { pixel "$1" $((5 * 32 + 16)) $((13 * 32 + 16)); }  # level 24 starts on (5, 13)
+
+for colours in N A; do
+    [ "$colours" = N ] && sheet="$RES/tileset.png" || sheet="$RES/tilesetAlt.png"
+    fresh_ressources
+    write_save "${colours}AF5023"  # step 5; the selection opens on level 24
+    start_and_wait
+    press Down Return
+    sleep 0.6
+    press Return
+    sleep 1.2  # the start cell has crumbled under the block
+    check "the block on its start cell" grey_block "$(block_pixel "$(shot play)")"
+
+    press F1
+    legend=""
+    for attempt in 1 2 3 4 5; do
+        legend=$(shot "legend-$colours")
+        row_shows "$legend" "$sheet" 0 "${codes[0]}" && break
+        sleep 0.2
+    done
+    for row in 0 1 2 3; do
+        check "$colours: row $row shows the picture of code ${codes[row]}" \
+            row_shows "$legend" "$sheet" "$row" "${codes[row]}"
+        check "$colours: row $row has its line" at_least "$(white_share "$legend" 118 "$(row_top "$row")" 500 32)" 0.05
+    done
+    check "$colours: no fifth row" at_most "$(white_share "$legend" 70 "$(row_top 4)" 700 32)" 0.001
+    check "$colours: the title" at_least "$(white_share "$legend" 70 102 500 35)" 0.05
+
+    press Right
+    sleep 0.3
+    closed=$(shot "closed-$colours")
+    check "$colours: any key closes the legend" at_most "$(white_share "$closed" 70 102 500 35)" 0.001
+    check "$colours: the closing key did not move the block" grey_block "$(block_pixel "$closed")"
+    close_game
+    check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
+done
+log "passed"
