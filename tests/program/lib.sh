@@ -206,6 +206,17 @@ white_share() {
         -threshold 90% -separate -evaluate-sequence min -format '%[fx:mean]' info:
 }
 
+# Width in pixels of the white text in a scene rectangle (text_width shot x y w h), to
+# compare with the width the game font gives a string (font_width size text).
+text_width() {
+    convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -channel RGB \
+        -threshold 90% -separate -evaluate-sequence min -trim -format '%w' info:
+}
+font_width() {  # font_width size text
+    convert -font "$RES/FORCEDSQUARE.ttf" -pointsize "$1" label:"$2" -trim -format '%w' info:
+}
+near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }  # near a b tolerance
+
 # "x y" (scene) of the first white pixel of a scene rectangle, for a probe to watch.
 first_white_pixel() {
     convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -depth 8 txt:- |

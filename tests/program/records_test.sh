@@ -14,14 +14,6 @@ start_and_wait
 press Return
 sleep 0.8
 
-text_width() {
-    convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -channel RGB \
-        -threshold 90% -separate -evaluate-sequence min -trim -format '%w' info:
-}
-font_width() {  # font_width size text
-    convert -font "$RES/FORCEDSQUARE.ttf" -pointsize "$1" label:"$2" -trim -format '%w' info:
-}
-near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
 # The star is the only yellow thing near the record line.
 star_share() {
     convert "$1" -crop "480x40+$((WIN_X + 480))+$((WIN_Y + 124))" +repage \

@@ -7,14 +7,6 @@ source "$(dirname "$0")/lib.sh"
 write_save "NAF5005"  # step 5: one pixel per scene unit
 start_and_wait
 
-text_width() {
-    convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -channel RGB \
-        -threshold 90% -separate -evaluate-sequence min -trim -format '%w' info:
-}
-font_width() {  # font_width size text
-    convert -font "$RES/FORCEDSQUARE.ttf" -pointsize "$1" label:"$2" -trim -format '%w' info:
-}
-near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
 # The arrows bob sideways around x 130..170 and 790..830; the title lies between them.
 left_arrow() { white_share "$1" 95 50 110 30; }
 right_arrow() { white_share "$1" 785 50 80 30; }
