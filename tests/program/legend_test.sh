@@ -8,16 +8,14 @@ source "$(dirname "$0")/lib.sh"
 codes=(6 86 80 67)
 row_top() { echo $((156 + 44 * $1)); }
 
-# The picture of row `row` is the sheet's picture of `code`.
+# The picture of row `row` is the sheet's picture of `code`: at most a few pixels differ.
 row_shows() {  # row_shows shot sheet row code
-    local dx dy top
-    top=$(row_top "$3")
-    for dx in 5 16 27; do
-        for dy in 5 16 27; do
-            pixel_near "$(pixel "$1" $((70 + dx)) $((top + dy)))" $(sheet_pixel "$2" "$4" "$dx" "$dy") 3 ||
-                return 1
-        done
-    done
+    local columns differing
+    columns=$(($(identify -format '%w' "$2") / 32))
+    differing=$(compare -metric AE -fuzz 2% \
+        "$1[32x32+$((WIN_X + 70))+$((WIN_Y + $(row_top "$3")))]" \
+        "$2[32x32+$(($4 % columns * 32))+$(($4 / columns * 32))]" null: 2>&1 || true)
+    [ "${differing%% *}" -le 8 ] 2>/dev/null
 }
 grey_block() {
     local -a c
