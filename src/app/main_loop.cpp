@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
+#include "levels/records.h"
 #include "levels/save_file.h"
 #include "levels/settings.h"
 #include "render/effects.h"
@@ -91,6 +92,7 @@ int runMainLoop(Shell& shell) {
         if (shell.window.isOpen()) presentFrame(shell);
     }
     writeSaveFile();
+    saveRecordsIfChanged();
     return 0;
 }
 

@@ -39,7 +39,7 @@ constexpr std::array<std::pair<TileKind, std::string_view>, kTileKindCount> kKin
 
 Records records;
 bool mayWrite = true;
-bool onDisk = true;  // false after a failed write, so the next change tries again
+bool onDisk = true;  // false while a change is not in the file (a failed write, new kinds)
 
 // Splits off the next word (runs of spaces separate words).
 std::string_view nextWord(std::string_view& line) {
@@ -176,10 +176,14 @@ bool recordLevelFinished(int level, int32_t moves, const std::filesystem::path& 
     return writeRecords(path);
 }
 
-bool recordKindsMet(TileKindSet kinds, const std::filesystem::path& path) {
-    if ((kinds & ~records.met).none()) return onDisk || writeRecords(path);
+void recordKindsMet(TileKindSet kinds) {
+    if ((kinds & ~records.met).none()) return;
     records.met |= kinds;
-    return writeRecords(path);
+    onDisk = false;
+}
+
+bool saveRecordsIfChanged(const std::filesystem::path& path) {
+    return onDisk || writeRecords(path);
 }
 
 void forgetRecords() {

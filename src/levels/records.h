@@ -52,9 +52,14 @@ void readRecordsFile(const std::filesystem::path& path = kRecordsPath);
 bool recordLevelFinished(int level, int32_t moves,
                          const std::filesystem::path& path = kRecordsPath);
 
-// Kinds of tile met from now on; written at once when any is new. Returns whether the
-// records on disk hold them.
-bool recordKindsMet(TileKindSet kinds, const std::filesystem::path& path = kRecordsPath);
+// Kinds of tile met from now on. Kept in memory only: a level start must not wait for the
+// disk, and losing them to a crash only shows a note once more. They reach the file with
+// the next finished level or with saveRecordsIfChanged.
+void recordKindsMet(TileKindSet kinds);
+
+// The way out: writes the records when something is not on disk yet. Returns whether the
+// records on disk are up to date.
+bool saveRecordsIfChanged(const std::filesystem::path& path = kRecordsPath);
 
 // Back to no records (tests).
 void forgetRecords();

@@ -138,13 +138,17 @@ TEST_F(RecordsOnDisk, AFinishedLevelIsOnDiskAtOnceAndOnlyABetterOneReplacesIt) {
     EXPECT_EQ(stored(), kHeader + "level 4 30\n");
     EXPECT_TRUE(recordLevelFinished(4, 35, file_));
     EXPECT_EQ(stored(), kHeader + "level 4 30\n");
+    recordKindsMet(kindsOf({TileKind::Floor}));
+    EXPECT_EQ(stored(), kHeader + "level 4 30\n");  // a level start waits for no disk
+    EXPECT_TRUE(saveRecordsIfChanged(file_));
+    EXPECT_EQ(stored(), kHeader + "level 4 30\nmet floor\n");
+    recordKindsMet(kindsOf({TileKind::Ice}));
     EXPECT_TRUE(recordLevelFinished(4, 12, file_));
-    EXPECT_TRUE(recordKindsMet(kindsOf({TileKind::Floor}), file_));
-    EXPECT_EQ(stored(), kHeader + "level 4 12\nmet floor\n");
+    EXPECT_EQ(stored(), kHeader + "level 4 12\nmet floor ice\n");
 
     forgetRecords();
     readRecordsFile(file_);
-    EXPECT_EQ(currentRecords(), recordsOf({{4, 12}}, kindsOf({TileKind::Floor})));
+    EXPECT_EQ(currentRecords(), recordsOf({{4, 12}}, kindsOf({TileKind::Floor, TileKind::Ice})));
 }
 
 TEST_F(RecordsOnDisk, WhatIsNotAReadableRegularFileReadsAsNoRecords) {
@@ -202,7 +206,8 @@ TEST_F(RecordsOnDisk, AFileFromANewerVersionIsNeverOverwritten) {
     readRecordsFile(file_);
     EXPECT_EQ(currentRecords(), Records{});
     EXPECT_FALSE(recordLevelFinished(0, 11, file_));
-    EXPECT_FALSE(recordKindsMet(kindsOf({TileKind::Ice}), file_));
+    recordKindsMet(kindsOf({TileKind::Ice}));
+    EXPECT_FALSE(saveRecordsIfChanged(file_));
     EXPECT_EQ(stored(), newer);
 }
 

@@ -24,13 +24,13 @@ write_save "NAF500-1"
 start_and_wait
 press Return
 check "the note on the first level" wait_until 3 note_shown first
-check "the floor counts as met" grep -qx "met floor" "$RECORDS"
 check "the note leaves after four seconds" wait_until 8 note_gone later
 
 press r
 check "no note after a restart" never_shown restarted 2
 close_game
 check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
+check "the floor is kept as met" grep -qx "met floor" "$RECORDS"
 
 start_game
 wait_for_window
