@@ -5,7 +5,7 @@
 //   velmora-solve --text F [B]  a level drawn in file F with move budget B (default none), no
 //                            teleporters, for designing
 // Ends with status 1 when any level has no solution.
-#include "search.h"
+#include "solver/search.h"
 
 #include "levels/catalogue.h"
 #include "levels/level_text.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Depth-first search over settled boards, with a memo of boards already seen and a cut
 // for boards on which some cell that still needs a visit can no longer be reached.
-#include "settled_model.h"
+#include "solver/settled_model.h"
 
 #include <cstdint>
 #include <string>

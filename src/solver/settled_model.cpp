@@ -1,4 +1,4 @@
-#include "settled_model.h"
+#include "solver/settled_model.h"
 
 #include "core/move_tables.h"
 #include "core/tile_codes.h"

@@ -1,4 +1,4 @@
-#include "search.h"
+#include "solver/search.h"
 
 #include "core/tile_codes.h"
 
