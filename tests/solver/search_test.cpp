@@ -1,6 +1,7 @@
-#include "search.h"
+#include "solver/search.h"
 
 #include "levels/catalogue.h"
+#include "levels/level_text.h"
 
 #include "support/stored_solutions.h"
 
