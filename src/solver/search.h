@@ -1,13 +1,56 @@
 #pragma once
-// Depth-first search over settled boards, with a memo of boards already seen and a cut
-// for boards on which some cell that still needs a visit can no longer be reached.
+// Searches over settled boards (settled_model.h). Every search keeps a memo of the boards it
+// has seen and cuts a board on which some cell that still needs a visit can no longer be
+// reached (through anything that is not wall for good, teleporters joining their pairs).
+// Each has a state budget, the boards it may expand, and says when it ran out instead of
+// guessing. Boards are told apart by a 128-bit hash of everything the rules read.
+//
+// For the game's aids, from a state captured with live_state.h while no move runs:
+//   stillWinnable      the dead-end notice: can the level still be finished?
+//   firstShortestMove  the hint: the first key of a shortest way to the finish
+//   applyMove (settled_model.h) and writeLiveState (live_state.h)  undo, by replaying
+// For level design: solveShortest gives the shortest length, proven.
 #include "solver/settled_model.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora::solver {
+
+enum class Verdict { Yes, No, OverBudget };
+
+// ---- Shortest solutions: fewest counted moves (teleports are free), breadth first.
+
+// About a gigabyte of boards at most. Every built-in level but the teleporter level 22
+// (whose teleports leave the search without a bound) is proven well within it.
+inline constexpr uint64_t kShortestBudget = 1'000'000;
+
+struct ShortestSolution {
+    Verdict solved = Verdict::No;  // Yes: `moves` is a shortest solution, proven
+    std::string moves;             // one letter per key press (L U R D)
+    int countedMoves = 0;          // its length in counted moves
+    uint64_t boardsSearched = 0;   // boards expanded
+};
+
+ShortestSolution solveShortest(const SettledState& start, const TeleportPairs& pairs,
+                               uint64_t stateBudget = kShortestBudget);
+
+// The first key of a shortest solution; nothing when the level is finished, lost, or the
+// budget ran out.
+std::optional<Direction> firstShortestMove(const SettledState& state, const TeleportPairs& pairs,
+                                           uint64_t stateBudget = kShortestBudget);
+
+// ---- Can the level still be finished? Depth first, stops at the first finish found.
+
+// Small enough to answer between two key presses.
+inline constexpr uint64_t kWinnableBudget = 20'000;
+
+Verdict stillWinnable(const SettledState& state, const TeleportPairs& pairs,
+                      uint64_t stateBudget = kWinnableBudget);
+
+// ---- Any solution, depth first, and how hard it is (the level designer's rating).
 
 struct Solution {
     bool solved = false;
