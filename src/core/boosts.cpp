@@ -1,6 +1,7 @@
 #include "core/boosts.h"
 
 #include "core/block_moves.h"
+#include "core/cell_rules.h"
 #include "core/clock.h"
 #include "core/doors_and_gates.h"
 #include "core/events.h"
@@ -15,37 +16,22 @@
 namespace velmora {
 namespace {
 
-// What a crossed floor becomes: a floor is visited and crumbles, a multi-visit floor loses
-// one visit, an endless floor stays.
-int32_t crossedCode(int32_t code) {
-    switch (code) {
-    case tile::Floor: return tile::CrumblingFirst;
-    case tile::MultiFloor2:
-    case tile::OccupiedMulti2: return tile::Floor;
-    case tile::MultiFloor3:
-    case tile::OccupiedMulti3: return tile::MultiFloor2;
-    case tile::MultiFloor4:
-    case tile::OccupiedMulti4: return tile::MultiFloor3;
-    default: return code;
-    }
-}
-
 void cross(int cell, int32_t code) {
-    if (rules::isBoostIce(code)) {
-        board[cell].store(tile::IceTrailFirst);
+    const int32_t crossed = rules::boostCrossed(code);
+    if (rules::boostLeavesSlippery(code)) {
+        board[cell].store(crossed);
         slippery.store(true);
         return;
     }
     slippery.store(false);
     if (tile::isKey(code)) {
-        // Only the crossed key's letter opens; the key is used up like a floor.
+        // Only the crossed key's letter opens.
         takeKey(code);
         openDoorsOfKey(code);
-        board[cell].store(tile::CrumblingFirst);
+        board[cell].store(crossed);
         publishPickup();
         return;
     }
-    const int32_t crossed = crossedCode(code);
     if (crossed != code) board[cell].store(crossed);
 }
 
@@ -68,14 +54,14 @@ std::optional<Direction> boostOnce(Direction d) {
     }
 
     const int32_t stop = cellCode(next);
-    if (tile::isArrow(stop) && rules::arrowDirection(stop) != d) {
+    if (rules::redirectsBoost(stop, d)) {
         moveBlockTo(next);
-        board[start].store(tile::CrumblingFirst);
+        board[start].store(rules::kUsedArrow);
         return rules::arrowDirection(stop);
     }
-    board[last].store(slippery.load() ? tile::OccupiedIce : tile::OccupiedFloor);
+    board[last].store(rules::boostLanding(slippery.load()));
     playerCell.store(last);
-    board[start].store(tile::CrumblingFirst);
+    board[start].store(rules::kUsedArrow);
     placePlayerBlockOn(last);
     settleBoard(start);
     return std::nullopt;

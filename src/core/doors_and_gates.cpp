@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "core/cell_rewrite.h"
+#include "core/cell_rules.h"
 #include "core/events.h"
 #include "core/game_state.h"
 #include "core/level_generation.h"
@@ -15,62 +16,40 @@
 namespace velmora {
 namespace {
 
-// Indexed by the key's offset from KeyA.
-struct KeyLetter {
-    int32_t firstDoor;
-    int32_t lastDoor;
-    std::atomic<bool>* taken;
-};
+// The taken flag of each key letter, A, B, C.
+constexpr std::array<std::atomic<bool>*, 3> kKeyTaken{&keyTakenA, &keyTakenB, &keyTakenC};
 
-constexpr std::array<KeyLetter, 3> kKeyLetters{{
-    {tile::DoorAFirst, tile::DoorALast, &keyTakenA},
-    {tile::DoorBFirst, tile::DoorBLast, &keyTakenB},
-    {tile::DoorCFirst, tile::DoorCLast, &keyTakenC},
-}};
-
-const KeyLetter& letterOf(int32_t keyCode) {
-    return kKeyLetters[static_cast<size_t>(keyCode - tile::KeyA)];
-}
-
-// Door pieces of the opened letters become Floor, which then has to be visited.
-void openDoorsOf(const std::array<bool, 3>& open) {
+void openDoorsOf(const rules::KeyLetters& open) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const int32_t code = board[cell].load();
-        for (size_t letter = 0; letter < kKeyLetters.size(); ++letter) {
-            const KeyLetter& k = kKeyLetters[letter];
-            if (open[letter] && code >= k.firstDoor && code <= k.lastDoor)
-                rewriteCell(cell, code, tile::Floor);
-        }
+        const int32_t opened = rules::withDoorsOpened(code, open);
+        if (opened != code) rewriteCell(cell, code, opened);
     }
 }
 
 std::atomic<uint32_t> ticksStarted{0};
 std::atomic<uint32_t> ticksEnded{0};
 
-// Lowers the budget by one move; unlimited (-1) and exhausted (0) stay as they are, so a
-// late tick can never turn a spent budget into an unlimited one.
+// A late tick can never turn a spent budget into an unlimited one.
 void countMove() {
     int32_t left = movesLeft.load();
-    if (left > 0) movesLeft.compare_exchange_strong(left, left - 1);
+    const int32_t counted = rules::afterCountedMove(left);
+    if (counted != left) movesLeft.compare_exchange_strong(left, counted);
 }
 
-// Opening turns closed gates open and ice gates passable; closing does the reverse. A gate
-// under the block holds its occupied form and is left alone.
 void turnGates(bool opening) {
-    const int32_t from = opening ? tile::GateClosed : tile::GateOpen;
-    const int32_t to = opening ? tile::GateOpen : tile::GateClosed;
-    const int32_t iceFrom = opening ? tile::IceGateA : tile::IceGateB;
-    const int32_t iceTo = opening ? tile::IceGateB : tile::IceGateA;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const int32_t code = board[cell].load();
-        if (code == from) rewriteCell(cell, code, to);
-        else if (code == iceFrom) rewriteCell(cell, code, iceTo);
+        const int32_t turned = rules::afterGateTick(code, opening);
+        if (turned != code) rewriteCell(cell, code, turned);
     }
 }
 
 } // namespace
 
-void takeKey(int32_t keyCode) { letterOf(keyCode).taken->store(true); }
+void takeKey(int32_t keyCode) {
+    kKeyTaken[static_cast<size_t>(rules::keyLetter(keyCode))]->store(true);
+}
 
 void openDoors() {
     if (!runLevelIsCurrent()) return;
@@ -79,8 +58,8 @@ void openDoors() {
 }
 
 void openDoorsOfKey(int32_t keyCode) {
-    std::array<bool, 3> open{};
-    open[static_cast<size_t>(keyCode - tile::KeyA)] = true;
+    rules::KeyLetters open{};
+    open[static_cast<size_t>(rules::keyLetter(keyCode))] = true;
     openDoorsOf(open);
 }
 

@@ -1,6 +1,7 @@
 #include "core/moves.h"
 
 #include "core/block_moves.h"
+#include "core/cell_rules.h"
 #include "core/doors_and_gates.h"
 #include "core/events.h"
 #include "core/game_state.h"
@@ -49,7 +50,7 @@ void teleport(Direction d) {
     for (size_t j = 0; j < count; ++j) {
         const int block = playerCell.load();
         if (block + offsetOf(d) != pairs.entries[j]) continue;
-        const int onward = neighbourOf(pairs.exits[j], d);
+        const int onward = rules::teleportArrival(pairs.exits[j], d);
         if (onward < 0) continue;
         startSettleBoard(block);
         moveBlockTo(onward);

@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "core/cell_rewrite.h"
+#include "core/cell_rules.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/level_generation.h"
@@ -21,8 +22,7 @@ std::atomic<int32_t> pendingMarks{0};
 
 // A cell with an occupied form gets its code back; a plain floor starts to crumble.
 void markLeftCell(int cell) {
-    const int32_t code = board[cell].load();
-    board[cell].store(tile::isOccupiedForm(code) ? tile::vacate(code) : tile::CrumblingFirst);
+    board[cell].store(rules::leftBehind(board[cell].load()));
 }
 
 // Restores every occupied form but the one under the block.

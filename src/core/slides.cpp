@@ -2,6 +2,7 @@
 
 #include "core/block_moves.h"
 #include "core/boosts.h"
+#include "core/cell_rules.h"
 #include "core/clock.h"
 #include "core/doors_and_gates.h"
 #include "core/game_state.h"
@@ -35,11 +36,13 @@ struct SlideRun {
 
 // Passes over ice (leaving a trail) and open ice gates, without moving the block yet.
 SlideRun passOverIce(int start, Direction d) {
-    if (board[start].load() == tile::Ice) board[start].store(tile::IceTrailFirst);
+    const int32_t startCode = board[start].load();
+    if (rules::slideStartLeaves(startCode) != startCode)
+        board[start].store(rules::slideStartLeaves(startCode));
     int last = start;
     int next = neighbourOf(start, d);
     for (int32_t code = cellCode(next); rules::slidePassesOver(code); code = cellCode(next)) {
-        if (tile::isIce(code)) board[next].store(tile::IceTrailFirst);
+        if (rules::slidePassed(code) != code) board[next].store(rules::slidePassed(code));
         last = next;
         next = neighbourOf(next, d);
     }
@@ -49,40 +52,33 @@ SlideRun passOverIce(int start, Direction d) {
 // The block rests on the last cell passed until it moves on.
 void occupyLastPassed(int last) {
     const int32_t code = board[last].load();
-    if (tile::isIce(code)) board[last].store(tile::OccupiedIce);
-    else if (code == tile::IceGateB) board[last].store(tile::OccupiedIceGate);
+    if (rules::slideResting(code) != code) board[last].store(rules::slideResting(code));
 }
 
 // Lands on the stop cell; returns the cell to settle, or nothing when the level went away
 // while the boosts it handed over to waited.
 std::optional<int> land(const SlideRun& run, Direction d) {
     const int32_t code = cellCode(run.stop);
-    if (!rules::isSlideLanding(code)) {
+    const rules::SlideEnd end = rules::slideEndOn(code);
+    if (end == rules::SlideEnd::InFront) {
         moveBlockTo(run.last);
         return run.start;
     }
-    if (tile::isArrow(code)) {
+    if (end == rules::SlideEnd::Arrow) {
         board[run.last].store(tile::IceTrailFirst);
         moveBlockTo(run.stop);
         runBoost(rules::arrowDirection(code));
         if (!pauseWithinLevel(kAfterBoostWaitMs)) return std::nullopt;
-        const int behind = neighbourOf(run.start, rules::opposite(d));
-        if (behind >= 0) board[behind].store(tile::IceTrailFirst);
+        const int entry = rules::slideEntryCell(run.start, d);
+        if (entry >= 0) board[entry].store(tile::IceTrailFirst);
         return playerCell.load();
     }
-    if (code == tile::Floor || code == tile::EndlessFloor) {
-        board[run.stop].store(tile::occupy(code));
-        board[run.last].store(tile::IceTrailFirst);
-    } else {
-        if (tile::isKey(code)) {
-            takeKey(code);
-            openDoors();
-        }
-        board[run.stop].store(tile::occupy(code));
-        // Only the rightward slide clears its trail cell at once here; the others leave it
-        // occupied for the settle sweep.
-        if (d == Direction::Right) board[run.last].store(tile::IceTrailFirst);
+    if (tile::isKey(code)) {
+        takeKey(code);
+        openDoors();
     }
+    board[run.stop].store(tile::occupy(code));
+    if (rules::slideClearsLastPassed(end, d)) board[run.last].store(tile::IceTrailFirst);
     moveBlockTo(run.stop);
     return run.start;
 }

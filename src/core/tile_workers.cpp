@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "core/cell_rewrite.h"
+#include "core/cell_rules.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/tile_codes.h"
@@ -15,19 +16,9 @@ constexpr int kDecayIdleMs = 3;
 constexpr int kDecayStepMs = 100;
 constexpr int kTeleporterFrameMs = 300;
 constexpr int kSparkleStepMs = 50;
-constexpr int kIceTrailStep = 12;
 // r mod 10000 >= 9995: 15 chances in 32768 per cell and sweep with rand's range.
 constexpr int kSparkleModulus = 10000;
 constexpr int kSparkleThreshold = 9995;
-
-// One decay step of a cell. The floor under the block enters the crumble and is lowered in
-// the same sweep: 30 becomes 4 at once.
-int32_t decayed(int32_t code, bool underBlock) {
-    if (code == tile::OccupiedFloor && underBlock) code = tile::CrumblingFirst;
-    if (tile::isIceTrail(code)) code -= kIceTrailStep;
-    if (tile::isCrumbling(code)) code -= 1;
-    return code;
-}
 
 // Returns whether any cell still had something to decay.
 bool decaySweep() {
@@ -35,7 +26,7 @@ bool decaySweep() {
     bool changed = false;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const int32_t code = board[cell].load();
-        const int32_t next = decayed(code, cell == block);
+        const int32_t next = rules::decayed(code, cell == block);
         if (next == code) continue;
         rewriteCell(cell, code, next);
         changed = true;

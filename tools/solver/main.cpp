@@ -1,25 +1,93 @@
-// velmora-solve: solves the built-in levels from the catalogue the game is built with.
-//   velmora-solve            every level, one report line each
-//   velmora-solve 7          level 7 only
-//   velmora-solve --moves    one "index moves" line per level, as the stored solutions keep them
-//   velmora-solve --text F [B]  a level drawn in file F with move budget B (default none), no
-//                            teleporters, for designing
-// Ends with status 1 when any level has no solution.
-#include "search.h"
+// velmora-solve: finds the shortest solution of the built-in levels and proves it shortest.
+//   velmora-solve                every level, one report line each, and the solution
+//   velmora-solve 7              level 7 only
+//   velmora-solve --moves        one "index moves" line per level, as the stored solutions keep them
+//   velmora-solve --rate         also rate each solution's difficulty (slower)
+//   velmora-solve --any          any solution, depth first: proves every level solvable fast
+//   velmora-solve --text F [B]   a level drawn in file F with move budget B (default none),
+//                                without teleporters, for designing
+// Ends with status 1 when a level has no solution or its search ran out of states, and with
+// status 2, after one sentence on stderr, when the command line or a drawn level is wrong.
+#include "solver/search.h"
 
+#include "core/tile_codes.h"
 #include "levels/catalogue.h"
 #include "levels/level_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 using namespace velmora;
+
+constexpr int kUsageError = 2;
+
+struct Options {
+    bool movesOnly = false;
+    bool rate = false;
+    bool any = false;
+    std::optional<int> level;
+    std::optional<std::string> textFile;
+    int32_t textBudget = -1;
+};
+
+// A command-line or input fault: one sentence for stderr.
+struct Refusal {
+    std::string sentence;
+};
+
+std::optional<long> wholeNumber(std::string_view text) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+Options parseOptions(const std::vector<std::string_view>& args) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--moves") {
+            options.movesOnly = true;
+        } else if (arg == "--rate") {
+            options.rate = true;
+        } else if (arg == "--any") {
+            options.any = true;
+        } else if (arg == "--text") {
+            if (i + 1 >= args.size()) throw Refusal{"--text needs the file of a drawn level."};
+            options.textFile = std::string(args[++i]);
+            if (i + 1 < args.size()) {
+                const auto budget = wholeNumber(args[++i]);
+                if (!budget || *budget < -1 || *budget > 127)
+                    throw Refusal{"The move budget must be a whole number from -1 (none) to 127, not \"" +
+                                  std::string(args[i]) + "\"."};
+                options.textBudget = static_cast<int32_t>(*budget);
+            }
+        } else if (const auto level = wholeNumber(arg)) {
+            if (*level < 0 || *level >= kLevelCount)
+                throw Refusal{"There is no level " + std::string(arg) + ": levels are numbered 0 to " +
+                              std::to_string(kLevelCount - 1) + "."};
+            options.level = static_cast<int>(*level);
+        } else {
+            throw Refusal{"Unknown argument \"" + std::string(arg) +
+                          "\"; use [--moves] [--rate] [--any] [level 0.." + std::to_string(kLevelCount - 1) +
+                          "] or --text FILE [budget]."};
+        }
+    }
+    if (options.textFile && options.level)
+        throw Refusal{"Give either a level number or --text FILE, not both."};
+    return options;
+}
 
 // Level names are Latin-1; terminals expect UTF-8.
 std::string utf8(const std::string& latin1) {
@@ -35,79 +103,99 @@ std::string utf8(const std::string& latin1) {
     return out;
 }
 
-bool report(const std::string& name, const solver::SettledState& start,
-            const TeleportPairs& pairs, bool movesOnly);
-
-bool reportLevel(int level, bool movesOnly) {
-    if (movesOnly) std::printf("%02d ", level);
-    else std::printf("%2d ", level);
-    return report(utf8(levelName(Language::French, level)), solver::initialState(level),
-                  teleportPairs(level), movesOnly);
-}
-
-bool reportDrawing(const char* path, int32_t budget) {
+// Reads a drawn level; only a regular file will do.
+solver::SettledState readDrawing(const std::string& path, int32_t budget) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw Refusal{"Cannot read the drawn level \"" + path + "\": it is not a file."};
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
+    if (!in) throw Refusal{"Cannot read the drawn level \"" + path + "\"."};
     try {
-        const TeleportPairs none;
-        return report(path, solver::stateFromCodes(parseLevelText(text.str()), budget), none, false);
-    } catch (const LevelTextError& error) {
-        std::fprintf(stderr, "%s: %s\n", path, error.what());
-        return false;
+        const CodeGrid codes = parseLevelText(text.str());
+        const auto starts = std::count(codes.begin(), codes.end(), tile::OccupiedFloor);
+        if (starts != 1)
+            throw Refusal{"The drawn level \"" + path + "\" must hold exactly one start 'S', not " +
+                          std::to_string(starts) + "."};
+        return solver::stateFromCodes(codes, budget);
+    } catch (const LevelTextError& fault) {
+        throw Refusal{"The drawn level \"" + path + "\" is malformed: " + fault.what() + "."};
     }
 }
 
-bool report(const std::string& name, const solver::SettledState& start,
-            const TeleportPairs& pairs, bool movesOnly) {
-    const auto started = std::chrono::steady_clock::now();
+// Any solution, depth first: the fast proof that a level can be finished at all.
+bool reportAny(const std::string& label, const solver::SettledState& start, const TeleportPairs& pairs) {
     const solver::Solution solution = solver::solve(start, pairs);
+    std::printf("%-46s %s  moves %3d  boards %8llu\n", label.c_str(), solution.solved ? "solved" : "UNSOLVABLE",
+                solution.countedMoves, static_cast<unsigned long long>(solution.statesSearched));
+    return solution.solved;
+}
+
+// Solves one level and prints its report; false when it has no proven shortest solution.
+bool report(const std::string& label, const solver::SettledState& start, const TeleportPairs& pairs,
+            const Options& options) {
+    if (options.any) return reportAny(label, start, pairs);
+    const auto started = std::chrono::steady_clock::now();
+    const solver::ShortestSolution shortest = solver::solveShortest(start, pairs);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (movesOnly) {
-        std::printf("%s\n", solution.solved ? solution.moves.c_str() : "-");
-        return solution.solved;
+    const bool solved = shortest.solved == solver::Verdict::Yes;
+    if (options.movesOnly) {
+        std::printf("%s %s\n", label.c_str(), solved ? shortest.moves.c_str() : "-");
+        return solved;
     }
-    std::printf("%-42s ", ("\"" + name + "\"").c_str());
-    if (!solution.solved) {
-        std::printf("UNSOLVABLE  states %llu  %.3f s\n",
-                    static_cast<unsigned long long>(solution.statesSearched), seconds);
+    std::printf("%-46s ", label.c_str());
+    if (!solved) {
+        std::printf("%s  boards %8llu  %.3f s\n",
+                    shortest.solved == solver::Verdict::No ? "UNSOLVABLE" : "OVER THE STATE BUDGET",
+                    static_cast<unsigned long long>(shortest.boardsSearched), seconds);
         return false;
     }
-    const solver::Difficulty rating = solver::rateSolution(start, pairs, solution);
-    std::printf("moves %3d  states %8llu  %.3f s  decisions %2d of %2d  dead %3.0f%%  "
-                "difficulty %5.1f\n    %s\n",
-                solution.countedMoves, static_cast<unsigned long long>(solution.statesSearched),
-                seconds, rating.decisions, rating.choicePoints, 100.0 * rating.deadShare,
-                rating.score, solution.moves.c_str());
+    std::printf("shortest %3d  boards %8llu  %.3f s", shortest.countedMoves,
+                static_cast<unsigned long long>(shortest.boardsSearched), seconds);
+    if (options.rate) {
+        solver::Solution solution;
+        solution.solved = true;
+        solution.moves = shortest.moves;
+        solution.countedMoves = shortest.countedMoves;
+        const solver::Solution any = solver::solve(start, pairs);
+        solution.statesSearched = any.statesSearched;
+        solution.deadStates = any.deadStates;
+        const solver::Difficulty rating = solver::rateSolution(start, pairs, solution);
+        std::printf("  decisions %2d of %2d  dead %3.0f%%  difficulty %5.1f", rating.decisions,
+                    rating.choicePoints, 100.0 * rating.deadShare, rating.score);
+    }
+    std::printf("\n    %s\n", shortest.moves.c_str());
     return true;
+}
+
+int run(const Options& options) {
+    if (options.textFile) {
+        const TeleportPairs none;
+        return report(*options.textFile, readDrawing(*options.textFile, options.textBudget), none, options) ? 0 : 1;
+    }
+    buildLevelTables();
+    bool allSolved = true;
+    for (int level = 0; level < kLevelCount; ++level) {
+        if (options.level && level != *options.level) continue;
+        char number[8];
+        std::snprintf(number, sizeof number, options.movesOnly ? "%02d" : "%2d", level);
+        const std::string label = options.movesOnly
+                                      ? number
+                                      : std::string(number) + " \"" + utf8(levelName(Language::French, level)) + "\"";
+        allSolved = report(label, solver::initialState(level), teleportPairs(level), options) && allSolved;
+    }
+    return allSolved ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool movesOnly = false;
-    int only = -1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--moves") == 0) {
-            movesOnly = true;
-            continue;
-        }
-        if (std::strcmp(argv[i], "--text") == 0 && i + 1 < argc) {
-            const int32_t budget = i + 2 < argc ? static_cast<int32_t>(std::atoi(argv[i + 2])) : -1;
-            return reportDrawing(argv[i + 1], budget) ? 0 : 1;
-        }
-        char* end = nullptr;
-        const long level = std::strtol(argv[i], &end, 10);
-        if (*end != '\0' || level < 0 || level >= kLevelCount) {
-            std::fprintf(stderr, "usage: velmora-solve [--moves] [level 0..29] | --text FILE [budget]\n");
-            return 2;
-        }
-        only = static_cast<int>(level);
+    try {
+        return run(parseOptions({argv + 1, argv + argc}));
+    } catch (const Refusal& refusal) {
+        std::fprintf(stderr, "velmora-solve: %s\n", refusal.sentence.c_str());
+        return kUsageError;
     }
-    buildLevelTables();
-    bool allSolved = true;
-    for (int level = 0; level < kLevelCount; ++level)
-        if (only < 0 || level == only) allSolved = reportLevel(level, movesOnly) && allSolved;
-    return allSolved ? 0 : 1;
 }

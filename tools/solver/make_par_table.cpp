@@ -1,7 +1,7 @@
 // Build step: plays each stored solution through the solver's model of the rules, counts its
 // counted moves (teleports are free) and writes them as the par table, a C++ source file.
 // A level without a stored solution, or whose solution does not finish it, stops the build.
-#include "settled_model.h"
+#include "solver/settled_model.h"
 
 #include "levels/catalogue.h"
 

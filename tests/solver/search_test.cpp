@@ -1,6 +1,7 @@
-#include "search.h"
+#include "solver/search.h"
 
 #include "levels/catalogue.h"
+#include "levels/level_text.h"
 
 #include "support/stored_solutions.h"
 
@@ -70,6 +71,46 @@ TEST(Search, RespectsTheMoveBudget) {
     EXPECT_TRUE(solve(start, {}).solved);
     start.movesLeft = 3;
     EXPECT_FALSE(solve(start, {}).solved);
+}
+
+TEST(Search, ShortestSolutionsAreProvenAndSayWhenTheBudgetRunsOut) {
+    const SettledState ring = boardOf({"#######", "#ooSoo#", "#o###o#", "#ooooo#", "#######"});
+    struct Case {
+        const char* why;
+        SettledState start;
+        uint64_t budget;
+        Verdict verdict;
+        int length;
+    };
+    const Case cases[] = {
+        {"a ring, either way round", ring, kShortestBudget, Verdict::Yes, 11},
+        // The level ends with the block on the two-visit floor, one visit still owed.
+        {"a two-visit floor at the end", boardOf({"######", "#Soop#", "######"}), kShortestBudget,
+         Verdict::Yes, 3},
+        {"two arms, one always cut off", boardOf({"#####", "#oSo#", "#####"}), kShortestBudget, Verdict::No, 0},
+        {"a budget of one board", ring, 1, Verdict::OverBudget, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ShortestSolution shortest = solveShortest(c.start, {}, c.budget);
+        EXPECT_EQ(shortest.solved, c.verdict);
+        if (c.verdict != Verdict::Yes) continue;
+        EXPECT_EQ(shortest.countedMoves, c.length);
+        EXPECT_TRUE(isFinished(*replay(c.start, {}, shortest.moves)));
+    }
+}
+
+TEST(Search, AnswersTheAidsQuestions) {
+    const SettledState lost = boardOf({"#####", "#oSo#", "#####"});
+    EXPECT_EQ(stillWinnable(lost, {}), Verdict::No);
+    EXPECT_FALSE(firstShortestMove(lost, {}));
+
+    const SettledState hook = boardOf({"#####", "#Soo#", "###o#", "#####"});
+    EXPECT_EQ(stillWinnable(hook, {}), Verdict::Yes);
+    EXPECT_EQ(firstShortestMove(hook, {}), Direction::Right);
+    EXPECT_FALSE(firstShortestMove(*replay(hook, {}, "RRD"), {})) << "nothing left to do";
+    const SettledState big = boardOf({"##########", "#Sooooooo#", "#oooooooo#", "#oooooooo#", "##########"});
+    EXPECT_EQ(stillWinnable(big, {}, 2), Verdict::OverBudget);
 }
 
 TEST(Search, StoredSolutionsFinishEveryLevelInTheModel) {

@@ -1,6 +1,7 @@
-#include "settled_model.h"
+#include "solver/settled_model.h"
 
 #include "core/tile_codes.h"
+#include "levels/level_text.h"
 #include "levels/catalogue.h"
 
 #include <gtest/gtest.h>
@@ -118,12 +119,12 @@ TEST(SettledModel, GatesTurnWithEveryCountedMoveAndTheBudgetRunsOut) {
 
 TEST(SettledModel, KeysOpenTheirDoorsByStepAndOnlyTheirLetterByBoost) {
     SettledState stepped = play(boardOf({"#####", "#SKF#", "#HI##"}), "R");
-    EXPECT_TRUE(stepped.keyA);
+    EXPECT_TRUE(stepped.keys[0]);
     EXPECT_EQ(stepped.code(cellAt(4, 2)), tile::Floor);
     EXPECT_EQ(stepped.code(cellAt(2, 3)), 68);  // DoorB stays shut
 
     SettledState boosted = play(boardOf({"#######", "#S>Lo##", "#FI####"}), "R");
-    EXPECT_TRUE(boosted.keyB);
+    EXPECT_TRUE(boosted.keys[1]);
     EXPECT_EQ(boosted.code(cellAt(3, 3)), tile::Floor);
     EXPECT_EQ(boosted.code(cellAt(2, 3)), 67);  // DoorA stays shut
 }

@@ -4,9 +4,13 @@
 // become Wall, ice trails are Ice again, cells the block left are back in their normal form
 // and the block's own cell keeps its occupied form. One move takes one such board to the
 // next, which is all a solver needs; the real engine gets there through threads and time.
+//
+// The model has no rules of its own: every code it writes comes from core/cell_rules.h,
+// which the engine's workers use too, and a random-play test holds the two together on
+// every level.
 #include "core/board.h"
+#include "core/cell_rules.h"
 #include "core/teleport_pairs.h"
-#include "levels/level_text.h"
 
 #include <array>
 #include <cstdint>
@@ -15,19 +19,25 @@
 
 namespace velmora::solver {
 
+// Everything the rules read between two moves: a plain value, cheap to copy and compare.
 struct SettledState {
     std::array<uint8_t, kCellCount> cells{};  // tile codes (all below 256)
-    int16_t player = 0;
-    int8_t movesLeft = -1;  // -1: unlimited
-    bool gatePhase = true;
-    bool keyA = false, keyB = false, keyC = false;
+    int16_t player = 0;                       // the block's cell
+    int8_t movesLeft = -1;                    // -1: unlimited; 0: no move is accepted
+    bool gatePhase = true;                    // the next counted move opens the gates
+    rules::KeyLetters keys{};                 // keys taken, A B C
 
+    // The code of a cell; Wall outside the board.
     int32_t code(int cell) const;
     bool operator==(const SettledState&) const = default;
 };
 
-// The level as loaded: grid, start cell and budget.
-SettledState stateFromCodes(const CodeGrid& codes, int32_t moveBudget);
+// Tile codes as the board holds them, one per cell.
+using CellCodes = std::array<int32_t, kCellCount>;
+
+// A level as loaded, from its codes (the start cell holds 30) and its move budget.
+SettledState stateFromCodes(const CellCodes& codes, int32_t moveBudget);
+// A built-in level as loaded (0..29).
 SettledState initialState(int level);
 
 struct MoveOutcome {

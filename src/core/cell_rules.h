@@ -1,0 +1,173 @@
+#pragma once
+// What each rule makes of one cell, as pure functions. The engine's workers call them with
+// their timing around them; the solver's settled model calls the same functions with no
+// timing at all, so the two can never tell the rules differently.
+#include "core/board.h"
+#include "core/move_tables.h"
+#include "core/tile_codes.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace velmora::rules {
+
+// ---- Leaving a cell
+
+// The cell the block has just left: an occupied form gets its code back, anything else
+// (a plain floor, a used arrow) starts to crumble.
+constexpr int32_t leftBehind(int32_t code) {
+    return tile::isOccupiedForm(code) ? tile::vacate(code) : tile::CrumblingFirst;
+}
+
+// ---- Boosts
+
+// The arrow a boost starts from is used up in every ending.
+inline constexpr int32_t kUsedArrow = tile::CrumblingFirst;
+
+// A cell a boost runs over (isBoostCrossing): ice leaves a trail, a floor is visited and
+// crumbles, a multi-visit floor loses a visit, a key is used up like a floor (its doors are
+// the caller's), an endless floor stays.
+constexpr int32_t boostCrossed(int32_t code) {
+    if (isBoostIce(code)) return tile::IceTrailFirst;
+    if (tile::isKey(code)) return tile::CrumblingFirst;
+    switch (code) {
+    case tile::Floor: return tile::CrumblingFirst;
+    case tile::MultiFloor2:
+    case tile::OccupiedMulti2: return tile::Floor;
+    case tile::MultiFloor3:
+    case tile::OccupiedMulti3: return tile::MultiFloor2;
+    case tile::MultiFloor4:
+    case tile::OccupiedMulti4: return tile::MultiFloor3;
+    default: return code;
+    }
+}
+
+// Whether the block slides on after crossing this cell (it decides the landing code).
+constexpr bool boostLeavesSlippery(int32_t code) { return isBoostIce(code); }
+
+// The code the block lands on at the end of a boost, whatever the crossing left there.
+constexpr int32_t boostLanding(bool slippery) {
+    return slippery ? tile::OccupiedIce : tile::OccupiedFloor;
+}
+
+// An arrow of another direction at the end of a run throws the block on.
+constexpr bool redirectsBoost(int32_t code, Direction d) {
+    return tile::isArrow(code) && arrowDirection(code) != d;
+}
+
+// ---- Slides
+
+// The cell a slide starts from: plain ice leaves a trail, a trail or an ice gate stays.
+constexpr int32_t slideStartLeaves(int32_t code) {
+    return code == tile::Ice ? tile::IceTrailFirst : code;
+}
+
+// A cell a slide passes over (slidePassesOver): ice leaves a trail, an open ice gate stays.
+constexpr int32_t slidePassed(int32_t code) {
+    return tile::isIce(code) ? tile::IceTrailFirst : code;
+}
+
+// The last cell passed holds the block until it moves on.
+constexpr int32_t slideResting(int32_t code) {
+    if (tile::isIce(code)) return tile::OccupiedIce;
+    if (code == tile::IceGateB) return tile::OccupiedIceGate;
+    return code;
+}
+
+enum class SlideEnd {
+    InFront,  // the cell blocks: the block stops on the last cell passed
+    Floor,    // a floor or endless floor: the block moves on, its ice cell turns to trail
+    Stand,    // an open gate, a multi-visit floor or a key: the block moves on
+    Arrow,    // the block moves on and a boost follows
+};
+
+constexpr SlideEnd slideEndOn(int32_t code) {
+    if (!isSlideLanding(code)) return SlideEnd::InFront;
+    if (tile::isArrow(code)) return SlideEnd::Arrow;
+    if (code == tile::Floor || code == tile::EndlessFloor) return SlideEnd::Floor;
+    return SlideEnd::Stand;
+}
+
+// Whether the last ice cell turns to trail as the block moves on from it. Only the
+// rightward slide onto a stand clears it at once; the other directions leave it occupied
+// for the settle run.
+constexpr bool slideClearsLastPassed(SlideEnd end, Direction d) {
+    return end == SlideEnd::Floor || end == SlideEnd::Arrow ||
+           (end == SlideEnd::Stand && d == Direction::Right);
+}
+
+// After the boosts a slide handed over to, the cell the slide was entered from turns to
+// ice; -1 beyond the edge of the board, which is never written.
+constexpr int slideEntryCell(int start, Direction d) { return neighbourOf(start, opposite(d)); }
+
+// ---- Keys, doors and gates
+
+// Key letters and door letters: 0 for A, 1 for B, 2 for C; -1 for any other code.
+constexpr int keyLetter(int32_t code) { return tile::isKey(code) ? code - tile::KeyA : -1; }
+constexpr int doorLetter(int32_t code) {
+    if (code >= tile::DoorAFirst && code <= tile::DoorALast) return 0;
+    if (code >= tile::DoorBFirst && code <= tile::DoorBLast) return 1;
+    if (code >= tile::DoorCFirst && code <= tile::DoorCLast) return 2;
+    return -1;
+}
+
+using KeyLetters = std::array<bool, 3>;
+
+// Door pieces of the opened letters become Floor, which then has to be visited.
+constexpr int32_t withDoorsOpened(int32_t code, const KeyLetters& open) {
+    const int letter = doorLetter(code);
+    return letter >= 0 && open[static_cast<size_t>(letter)] ? tile::Floor : code;
+}
+
+// One gate tick: opening turns closed gates open and ice gates passable, closing the
+// reverse. A gate under the block holds its occupied form and is left alone.
+constexpr int32_t afterGateTick(int32_t code, bool opening) {
+    if (opening) {
+        if (code == tile::GateClosed) return tile::GateOpen;
+        if (code == tile::IceGateA) return tile::IceGateB;
+    } else {
+        if (code == tile::GateOpen) return tile::GateClosed;
+        if (code == tile::IceGateB) return tile::IceGateA;
+    }
+    return code;
+}
+
+// A counted move lowers the budget; unlimited (-1) and spent (0) stay as they are.
+constexpr int32_t afterCountedMove(int32_t movesLeft) {
+    return movesLeft > 0 ? movesLeft - 1 : movesLeft;
+}
+
+// ---- Teleporters
+
+// Where a teleporter pair carries the block: the cell beyond the exit, in the direction of
+// the move; -1 when that lies off the board (the edge counts as Wall: nothing moves).
+constexpr int teleportArrival(int exitCell, Direction d) { return neighbourOf(exitCell, d); }
+
+// ---- Time
+
+inline constexpr int32_t kIceTrailStep = 12;
+
+// One decay sweep over a cell. The floor under the block enters the crumble and is lowered
+// in the same sweep: 30 becomes 4 at once.
+constexpr int32_t decayed(int32_t code, bool underBlock) {
+    if (code == tile::OccupiedFloor && underBlock) code = tile::CrumblingFirst;
+    if (tile::isIceTrail(code)) code -= kIceTrailStep;
+    if (tile::isCrumbling(code)) code -= 1;
+    return code;
+}
+
+// A cell once every timed change has run its course: the block's cell keeps its occupied
+// form (a plain floor under it crumbles all the same), the others are given back and every
+// floor left has crumbled (the settle run marks it, decay does the rest); trails are ice
+// again and teleporters show their first picture.
+constexpr int32_t settledCode(int32_t code, bool underBlock) {
+    if (!underBlock) code = tile::vacate(code);
+    if (code == tile::OccupiedFloor) code = tile::CrumblingFirst;
+    if (tile::isTeleporter(code)) return tile::TeleporterFirst;
+    for (int32_t next = decayed(code, underBlock); next != code; next = decayed(code, underBlock))
+        code = next;
+    return code;
+}
+
+} // namespace velmora::rules

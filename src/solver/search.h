@@ -1,0 +1,80 @@
+#pragma once
+// Searches over settled boards (settled_model.h). Every search keeps a memo of the boards it
+// has seen and cuts a board on which some cell that still needs a visit can no longer be
+// reached (through anything that is not wall for good, teleporters joining their pairs).
+// Each has a state budget, the boards it may expand, and says when it ran out instead of
+// guessing. Boards are told apart by a 128-bit hash of everything the rules read.
+//
+// For the game's aids, from a state captured with live_state.h while no move runs:
+//   stillWinnable      the dead-end notice: can the level still be finished?
+//   firstShortestMove  the hint: the first key of a shortest way to the finish
+//   applyMove (settled_model.h) and writeLiveState (live_state.h)  undo, by replaying
+// For level design: solveShortest gives the shortest length, proven.
+#include "solver/settled_model.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::solver {
+
+enum class Verdict { Yes, No, OverBudget };
+
+// ---- Shortest solutions: fewest counted moves (teleports are free), breadth first.
+
+// About a gigabyte of boards at most. Every built-in level but the teleporter level 22
+// (whose teleports leave the search without a bound) is proven well within it.
+inline constexpr uint64_t kShortestBudget = 1'000'000;
+
+struct ShortestSolution {
+    Verdict solved = Verdict::No;  // Yes: `moves` is a shortest solution, proven
+    std::string moves;             // one letter per key press (L U R D)
+    int countedMoves = 0;          // its length in counted moves
+    uint64_t boardsSearched = 0;   // boards expanded
+};
+
+ShortestSolution solveShortest(const SettledState& start, const TeleportPairs& pairs,
+                               uint64_t stateBudget = kShortestBudget);
+
+// The first key of a shortest solution; nothing when the level is finished, lost, or the
+// budget ran out.
+std::optional<Direction> firstShortestMove(const SettledState& state, const TeleportPairs& pairs,
+                                           uint64_t stateBudget = kShortestBudget);
+
+// ---- Can the level still be finished? Depth first, stops at the first finish found.
+
+// Small enough to answer between two key presses.
+inline constexpr uint64_t kWinnableBudget = 20'000;
+
+Verdict stillWinnable(const SettledState& state, const TeleportPairs& pairs,
+                      uint64_t stateBudget = kWinnableBudget);
+
+// ---- Any solution, depth first, and how hard it is (the level designer's rating).
+
+struct Solution {
+    bool solved = false;
+    std::string moves;        // one letter per key press
+    int countedMoves = 0;     // steps, arrow and ice moves (teleports are free)
+    uint64_t statesSearched = 0;
+    uint64_t deadStates = 0;  // boards searched from which no finish exists
+};
+
+Solution solve(const SettledState& start, const TeleportPairs& pairs);
+
+// How much thinking a solution asks of a player.
+struct Difficulty {
+    int choicePoints = 0;  // boards on the way with more than one useful key
+    int decisions = 0;     // ... of which at least one other key strands the block
+    double deadShare = 0;  // share of searched boards from which the level is lost
+    double score = 0;      // decisions x (1 + 3 x dead share)
+};
+
+Difficulty rateSolution(const SettledState& start, const TeleportPairs& pairs,
+                        const Solution& solution);
+
+// Plays letters through the model; the final board, or nothing at an unknown letter.
+std::optional<SettledState> replay(const SettledState& start, const TeleportPairs& pairs,
+                                   const std::string& moves);
+
+} // namespace velmora::solver
