@@ -4,10 +4,12 @@
 //   velmora-solve --moves        one "index moves" line per level, as the stored solutions keep them
 //   velmora-solve --rate         also rate each solution's difficulty (slower)
 //   velmora-solve --any          any solution, depth first: proves every level solvable fast
+//   velmora-solve --needs [7]    whether each level still needs the tiles it introduces
 //   velmora-solve --text F [B]   a level drawn in file F with move budget B (default none),
 //                                without teleporters, for designing
 // Ends with status 1 when a level has no solution or its search ran out of states, and with
 // status 2, after one sentence on stderr, when the command line or a drawn level is wrong.
+#include "needs.h"
 #include "solver/search.h"
 
 #include "core/tile_codes.h"
@@ -36,6 +38,7 @@ struct Options {
     bool movesOnly = false;
     bool rate = false;
     bool any = false;
+    bool needs = false;
     std::optional<int> level;
     std::optional<std::string> textFile;
     int32_t textBudget = -1;
@@ -63,6 +66,8 @@ Options parseOptions(const std::vector<std::string_view>& args) {
             options.rate = true;
         } else if (arg == "--any") {
             options.any = true;
+        } else if (arg == "--needs") {
+            options.needs = true;
         } else if (arg == "--text") {
             if (i + 1 >= args.size()) throw Refusal{"--text needs the file of a drawn level."};
             options.textFile = std::string(args[++i]);
@@ -80,7 +85,7 @@ Options parseOptions(const std::vector<std::string_view>& args) {
             options.level = static_cast<int>(*level);
         } else {
             throw Refusal{"Unknown argument \"" + std::string(arg) +
-                          "\"; use [--moves] [--rate] [--any] [level 0.." + std::to_string(kLevelCount - 1) +
+                          "\"; use [--moves] [--rate] [--any] [--needs] [level 0.." + std::to_string(kLevelCount - 1) +
                           "] or --text FILE [budget]."};
         }
     }
@@ -176,6 +181,10 @@ int run(const Options& options) {
         return report(*options.textFile, readDrawing(*options.textFile, options.textBudget), none, options) ? 0 : 1;
     }
     buildLevelTables();
+    if (options.needs)
+        return solver::reportNeeds(options.level.value_or(-1), [](int level) {
+            return utf8(levelName(Language::French, level));
+        }) ? 0 : 1;
     bool allSolved = true;
     for (int level = 0; level < kLevelCount; ++level) {
         if (options.level && level != *options.level) continue;
