@@ -3,6 +3,7 @@
 
 #include "core/tile_codes.h"
 #include "levels/catalogue.h"
+#include "levels/level_text.h"
 
 #include <gtest/gtest.h>
 
