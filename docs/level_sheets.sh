@@ -16,7 +16,7 @@ sheet() {  # tile sheet, contact image
     while read -r number name; do
         args+=(-label "$((10#$number)) $name" "$work/$2/level_$number.png")
     done < "$work/$2/names.txt"
-    montage -font "$build/Ressources/FORCEDSQUARE.ttf" -pointsize 18 -fill white -background '#202020' \
+    montage -depth 8 -font "$build/Ressources/FORCEDSQUARE.ttf" -pointsize 18 -fill white -background '#202020' \
         "${args[@]}" -tile 5x6 -geometry +6+6 "$repo/docs/$2.png"
 }
 sheet tileset.png levels
