@@ -109,4 +109,17 @@ const TeleportPairs& teleportPairs(int level) { return tables().teleportTable[ch
 
 void buildLevelTables() { tables(); }
 
+std::string latin1ToUtf8(const std::string& latin1) {
+    std::string out;
+    for (unsigned char c : latin1) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 } // namespace velmora

@@ -20,6 +20,8 @@ const LevelGrid& grid(int level);
 const LevelGrid& emptyBoard();
 // Latin-1 bytes, as the font expects them once converted to code points.
 const std::string& levelName(Language language, int level);
+// Latin-1 text, such as a level name, as UTF-8 for terminals and files.
+std::string latin1ToUtf8(const std::string& latin1);
 int32_t moveBudget(int level);
 const TeleportPairs& teleportPairs(int level);
 

@@ -16,19 +16,6 @@ using namespace velmora;
 
 constexpr unsigned kTile = 32;
 
-// Level names are Latin-1.
-std::string utf8(const std::string& latin1) {
-    std::string out;
-    for (unsigned char c : latin1) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 sf::Image drawLevel(const sf::Image& sheet, int level) {
     const unsigned perRow = sheet.getSize().x / kTile;
@@ -87,7 +74,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora-level-pictures: cannot write %s%s\n", folder.c_str(), file);
             return 1;
         }
-        names << (level < 10 ? "0" : "") << level << ' ' << utf8(levelName(Language::French, level))
+        names << (level < 10 ? "0" : "") << level << ' ' << latin1ToUtf8(levelName(Language::French, level))
               << '\n';
     }
     return names ? 0 : 1;

@@ -94,19 +94,6 @@ Options parseOptions(const std::vector<std::string_view>& args) {
     return options;
 }
 
-// Level names are Latin-1; terminals expect UTF-8.
-std::string utf8(const std::string& latin1) {
-    std::string out;
-    for (unsigned char c : latin1) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // Reads a drawn level; only a regular file will do.
 solver::SettledState readDrawing(const std::string& path, int32_t budget) {
@@ -183,7 +170,7 @@ int run(const Options& options) {
     buildLevelTables();
     if (options.needs)
         return solver::reportNeeds(options.level.value_or(-1), [](int level) {
-            return utf8(levelName(Language::French, level));
+            return latin1ToUtf8(levelName(Language::French, level));
         }) ? 0 : 1;
     bool allSolved = true;
     for (int level = 0; level < kLevelCount; ++level) {
@@ -192,7 +179,7 @@ int run(const Options& options) {
         std::snprintf(number, sizeof number, options.movesOnly ? "%02d" : "%2d", level);
         const std::string label = options.movesOnly
                                       ? number
-                                      : std::string(number) + " \"" + utf8(levelName(Language::French, level)) + "\"";
+                                      : std::string(number) + " \"" + latin1ToUtf8(levelName(Language::French, level)) + "\"";
         allSolved = report(label, solver::initialState(level), teleportPairs(level), options) && allSolved;
     }
     return allSolved ? 0 : 1;
