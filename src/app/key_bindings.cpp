@@ -33,6 +33,9 @@ constexpr std::array kBindings{
     Binding{Key::R, true, true, Action::None, Action::None, Action::RestartLevel},
     Binding{Key::K, true, true, Action::None, Action::SkipLevel, Action::SkipLevel},
     Binding{Key::F1, true, true, Action::None, Action::None, Action::ShowLegend},
+    Binding{Key::Backspace, true, true, Action::None, Action::None, Action::Undo},
+    Binding{Key::U, true, true, Action::None, Action::None, Action::Undo},
+    Binding{Key::H, true, true, Action::None, Action::None, Action::Hint},
 };
 
 constexpr bool belongsTo(const Binding& binding, KeyboardLayout layout) {

@@ -27,6 +27,8 @@ enum class Action {
     MoveRight,
     MoveLeft,
     ShowLegend,  // F1 in play
+    Undo,  // the aids, in play only, on keys the game leaves unused
+    Hint,
 };
 
 // The action of `key` on `screen` with `layout`; Action::None for keys the game ignores.

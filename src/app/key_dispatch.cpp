@@ -1,12 +1,12 @@
 #include "app/key_dispatch.h"
 
+#include "app/aids/aids.h"
 #include "app/key_bindings.h"
 #include "app/legend.h"
 #include "app/menu.h"
 #include "app/resolution.h"
 #include "core/cool_down.h"
 #include "core/game_state.h"
-#include "core/moves.h"
 #include "levels/level_flow.h"
 #include "levels/progress.h"
 #include "levels/selection.h"
@@ -28,7 +28,7 @@ void playIfAsked(const KeyTargets& targets, MenuOutcome outcome) {
 void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key) {
     const Screen screen = screenShown(currentLevel.load(), selectionOpen.load());
     // requestMove checks the move guards itself (moves left, moves enabled, the board's
-    // edge), so a move key only has to say which way.
+    // edge), so a move key only has to say which way; the aids follow the move.
     switch (actionFor(key, settings.keyboardLayout, screen)) {
     case Action::None: break;
     case Action::ActivateEntry: activateEntry(targets); break;
@@ -42,10 +42,12 @@ void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key) {
     case Action::CursorDown: playIfAsked(targets, moveMenuCursorDown()); break;
     case Action::PreviousLevel: stepSelectionLeft(); break;
     case Action::NextLevel: stepSelectionRight(); break;
-    case Action::MoveDown: requestMove(Direction::Down); break;
-    case Action::MoveUp: requestMove(Direction::Up); break;
-    case Action::MoveRight: requestMove(Direction::Right); break;
-    case Action::MoveLeft: requestMove(Direction::Left); break;
+    case Action::MoveDown: aids::playMove(Direction::Down); break;
+    case Action::MoveUp: aids::playMove(Direction::Up); break;
+    case Action::MoveRight: aids::playMove(Direction::Right); break;
+    case Action::MoveLeft: aids::playMove(Direction::Left); break;
+    case Action::Undo: aids::undo(); break;
+    case Action::Hint: aids::askForHint(); break;
     case Action::ShowLegend: showLegend(); break;
     }
 }

@@ -1,6 +1,8 @@
 #include "app/main_loop.h"
 
 #include "app/aids.h"
+#include "app/aids/aids.h"
+#include "app/aids/notice_text.h"
 #include "app/game_exit.h"
 #include "app/key_dispatch.h"
 #include "app/menu.h"
@@ -61,13 +63,26 @@ FrameInfo frameInfo() {
     return info;
 }
 
+// The aids show in play only, over everything else.
+AidOverlayView aidOverlayView(const FrameInfo& info) {
+    AidOverlayView shown;
+    if (info.screen != Screen::Play) return shown;
+    const aids::AidView aid = aids::view(aids::Clock::now());
+    if (aid.deadEnd) shown.notice = aids::deadEndNotice(settings.language);
+    shown.hint = aid.hint;
+    shown.blockCell = playerCell.load();
+    return shown;
+}
+
 void presentFrame(Shell& shell) {
     applyPublishedEffects(shell.scene);
     playPendingPickups(shell.audio);
     keepMusicPlaying(shell.audio);
+    aids::update(aids::Clock::now());
     FrameInfo info = frameInfo();
     updateAids(shell.scene, info);
     drawFrame(shell.window, shell.scene, info);
+    drawAidOverlay(shell.window, shell.aidOverlay, aidOverlayView(info));
     shell.window.setFramerateLimit(kFrameRate);
     shell.window.display();
 }

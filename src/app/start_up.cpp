@@ -49,6 +49,7 @@ int startUp() {
 
     openGameWindow(shell->window);
     buildScene(shell->scene);
+    buildAidOverlay(shell->aidOverlay, shell->scene.gameFont);
     // The colours setting is not read yet: the first sheet is always the normal one.
     if (!loadTileMap(shell->scene, tileSheetPath(false))) return -1;
 

@@ -1,5 +1,6 @@
 #include "app/worker_inventory.h"
 
+#include "app/aids/aids.h"
 #include "core/clock.h"
 #include "core/events.h"
 #include "core/rule_workers.h"
@@ -29,6 +30,7 @@ void startLoopWorker() { kStartedWithTheLoop().launch(); }
 void stopEndlessWorkers() {
     requestEndlessStop();
     for (EndlessWorker worker : kStopOrder) worker().wait();
+    aids::stopAids();
 }
 
 void connectTeleportFlash() {

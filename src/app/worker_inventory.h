@@ -30,7 +30,8 @@ void startWindowWorkers();
 void startLoopWorker();
 
 // Asks every endless worker to stop at its next turn or pause, then waits for each in
-// stop order. Cooperative: a thread is never killed wherever it happens to stand.
+// stop order; then drops the aids' questions and waits for their search. Cooperative: a
+// thread is never killed wherever it happens to stand.
 void stopEndlessWorkers();
 
 // Every teleport lights the screen: the move that ends in one launches the flash worker.

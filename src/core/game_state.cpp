@@ -1,6 +1,7 @@
 #include "core/game_state.h"
 
 #include "core/board.h"
+#include "core/level_generation.h"
 #include "core/tile_codes.h"
 
 namespace velmora {
@@ -34,6 +35,8 @@ void placePlayerBlockOn(int cell) {
 }
 
 void resetGameState() {
+    // A board filled anew is no longer any level that was loaded on it.
+    beginLevelGeneration();
     fillBoard(tile::Background);
     playerCell = 17;
     movesLeft = -1;

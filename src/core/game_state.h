@@ -37,7 +37,8 @@ extern std::atomic<int32_t> playerBlockY;
 // Places the published block position on a cell: (column x 32 + 1, row x 32 + 1).
 void placePlayerBlockOn(int cell);
 
-// Every value above back to its start-up value, and the board to all Background.
+// Every value above back to its start-up value, and the board to all Background: a new
+// level generation.
 void resetGameState();
 
 } // namespace velmora

@@ -57,6 +57,16 @@ void RuleWorkers::waitOneShots() {
     coolDownInput.wait();
 }
 
+bool RuleWorkers::moveRunning() const {
+    const auto anyRunning = [](const auto& workers) {
+        for (const auto& worker : workers)
+            if (worker->running()) return true;
+        return false;
+    };
+    return anyRunning(slides) || anyRunning(boosts) || anyRunning(settlers) ||
+           tickGates.running() || openDoors.running();
+}
+
 void RuleWorkers::waitTileWorkers() {
     decayTiles.wait();
     cycleTeleporters.wait();

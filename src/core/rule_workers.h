@@ -20,6 +20,9 @@ struct RuleWorkers {
     // Waits for every run that ends by itself (moves, settle runs, doors, gates, the
     // cool-down). Under a test clock, advance far enough first: a paused run never ends.
     void waitOneShots();
+    // A move is still playing out: a slide, boost, settle run, door opening or gate tick
+    // has not finished. The endless tile workers and the cool-down do not count.
+    bool moveRunning() const;
     // Waits for the three tile workers; call after requestEndlessStop().
     void waitTileWorkers();
 

@@ -16,6 +16,7 @@ void Worker::launch() {
     // Taken when started, not when the thread gets going: a load launched right after
     // must not make this run belong to the new level.
     launchedGeneration_ = currentLevelGeneration();
+    running_.store(true);
     clock().workerStarted();
     thread_.launch();
 }
@@ -29,6 +30,7 @@ void Worker::run() {
     } else {
         body_();
     }
+    running_.store(false);
     clock().workerEnded();
 }
 

@@ -4,6 +4,7 @@
 // serialisation between the main loop and the workers besides the flags.
 #include <SFML/System/Thread.hpp>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@ public:
 
     void launch();
     void wait();
+    // From a launch until its run has finished its body.
+    bool running() const { return running_.load(); }
     const std::string& name() const { return name_; }
 
 private:
@@ -32,6 +35,7 @@ private:
     std::function<void()> body_;
     WorkerScope scope_;
     uint32_t launchedGeneration_ = 0;  // written before each launch, read by that run
+    std::atomic<bool> running_{false};
     sf::Thread thread_;
 };
 

@@ -17,6 +17,8 @@ namespace velmora {
 
 std::string levelNameText;
 std::atomic<bool> levelLoading{false};
+std::atomic<int32_t> loadedLevel{-1};
+std::atomic<uint32_t> loadedGeneration{0};
 int completionFadeAlpha = 0;
 std::function<void(int32_t level)> onLevelFinished;
 
@@ -49,6 +51,7 @@ void copyGridIntoBoard(const LevelGrid& stored) {
 
 void endGame() {
     beginLevelGeneration();
+    loadedLevel = -1;
     const LevelGrid& empty = emptyBoard();
     for (int cell = 0; cell < kCellCount; ++cell)
         board[static_cast<size_t>(cell)].store(empty[static_cast<size_t>(cell)] - 1);
@@ -87,6 +90,8 @@ void loadLevel() {
     }
     // Workers still busy with the level on the board end without touching this one.
     beginLevelGeneration();
+    loadedLevel = level;
+    loadedGeneration = currentLevelGeneration();
     keyTakenA = false;
     keyTakenB = false;
     keyTakenC = false;

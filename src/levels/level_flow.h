@@ -25,6 +25,12 @@ void loadLevel();
 // Set from just before a load starts until it has copied the whole grid. The goal test
 // skips its check meanwhile: a half-copied board must never count as finished.
 extern std::atomic<bool> levelLoading;
+// The level the board holds as loaded (which currentLevel need not name after a resume
+// from the menu), and the level generation its load began; -1 before the first load and
+// once the game is over. Read them once levelLoading is clear: the board holds that level
+// only while the generation is still the current one.
+extern std::atomic<int32_t> loadedLevel;
+extern std::atomic<uint32_t> loadedGeneration;
 
 // Counts the loads that have copied their level in full; a change tells that a level has
 // just started afresh.

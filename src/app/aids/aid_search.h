@@ -1,0 +1,67 @@
+#pragma once
+// The questions the aids ask the solver about a settled board, answered on a worker of
+// their own so that no frame waits for a search. The main thread asks and collects plain
+// answers; the worker touches nothing else.
+#include "core/board.h"
+#include "core/worker.h"
+#include "solver/settled_model.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace velmora::aids {
+
+enum class Question {
+    StillWinnable,  // after each move: can the level still be finished?
+    Hint,           // on request: the first move of a solution (which also says whether)
+};
+
+struct AidRequest {
+    Question question;
+    uint64_t version;  // of the board asked about (UndoHistory::version)
+    solver::SettledState state;
+    const TeleportPairs* pairs;
+};
+
+struct AidAnswer {
+    Question question;
+    uint64_t version;
+    std::optional<bool> winnable;         // nothing: the search gave up
+    std::optional<Direction> firstMove;   // a hint, when the level can still be won
+};
+
+// The search behind both questions; stops early when `stop` is set.
+AidAnswer answer(const AidRequest& request, const std::atomic<bool>& stop);
+
+class AidSearch {
+public:
+    AidSearch();
+    ~AidSearch();
+    AidSearch(const AidSearch&) = delete;
+    AidSearch& operator=(const AidSearch&) = delete;
+
+    // Main thread. The newest request replaces one not yet started and stops a running
+    // one: only the board the player sees now is worth an answer.
+    void ask(const AidRequest& request);
+    // Main thread. The answers found since the last call, oldest first.
+    std::vector<AidAnswer> takeAnswers();
+    // Drops every question and waits for the worker (the way out, a level's end in tests).
+    void stop();
+    // Returns once every question asked so far is answered (tests).
+    void wait();
+
+private:
+    void run();
+
+    std::mutex mutex_;
+    std::optional<AidRequest> pending_;
+    bool busy_ = false;  // a run is under way or about to start
+    std::vector<AidAnswer> answers_;
+    std::atomic<bool> stopRunning_{false};
+    Worker worker_;
+};
+
+} // namespace velmora::aids

@@ -1,0 +1,43 @@
+#include "app/aids/undo_history.h"
+
+#include "levels/catalogue.h"
+
+namespace velmora::aids {
+
+void UndoHistory::start(int level, uint32_t generation) {
+    level_ = level;
+    generation_ = generation;
+    ++version_;
+    current_ = solver::initialState(level);
+    entries_.clear();
+}
+
+void UndoHistory::forget(uint32_t generation) {
+    level_ = -1;
+    generation_ = generation;
+    ++version_;
+    entries_.clear();
+}
+
+const TeleportPairs& UndoHistory::pairs() const { return teleportPairs(level_); }
+
+bool UndoHistory::play(Direction d) {
+    if (!active()) return false;
+    auto outcome = solver::applyMove(current_, d, pairs());
+    if (!outcome) return false;
+    entries_.push_back({current_, outcome->counted});
+    current_ = outcome->state;
+    ++version_;
+    return true;
+}
+
+std::optional<UndoHistory::TakenBack> UndoHistory::takeBack() {
+    if (entries_.empty()) return std::nullopt;
+    const Entry last = entries_.back();
+    entries_.pop_back();
+    current_ = last.before;
+    ++version_;
+    return TakenBack{last.before, last.counted};
+}
+
+} // namespace velmora::aids
