@@ -63,10 +63,10 @@ FrameInfo frameInfo() {
     return info;
 }
 
-// The aids show in play only, over everything else.
+// The aids show in play only, over everything but the legend.
 AidOverlayView aidOverlayView(const FrameInfo& info) {
     AidOverlayView shown;
-    if (info.screen != Screen::Play) return shown;
+    if (info.screen != Screen::Play || info.legendShown) return shown;
     const aids::AidView aid = aids::view(aids::Clock::now());
     if (aid.deadEnd) shown.notice = aids::deadEndNotice(settings.language);
     shown.hint = aid.hint;

@@ -28,9 +28,6 @@ constexpr int kFadeStep = 30;
 constexpr int kFadeOpaque = 255;
 constexpr int32_t kLastLevel = kLevelCount - 1;
 
-// The level the board was last loaded with, -1 once the game is over; written by the
-// loadLevel worker, read by the completion step.
-std::atomic<int32_t> loadedLevel{-1};
 std::atomic<uint32_t> loadsDone{0};
 
 Worker& loadLevelWorker() {
@@ -51,7 +48,6 @@ void copyGridIntoBoard(const LevelGrid& stored) {
 
 void endGame() {
     beginLevelGeneration();
-    loadedLevel = -1;
     const LevelGrid& empty = emptyBoard();
     for (int cell = 0; cell < kCellCount; ++cell)
         board[static_cast<size_t>(cell)].store(empty[static_cast<size_t>(cell)] - 1);
@@ -101,7 +97,6 @@ void loadLevel() {
     setMovesMade(0);
     activeTeleportPairs = &teleportPairs(level);
     copyGridIntoBoard(grid(level));
-    loadedLevel = level;
     inputReady = true;
     loadsDone.fetch_add(1);
     levelLoading = false;

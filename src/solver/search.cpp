@@ -46,19 +46,21 @@ bool everyVisitStillReachable(const SettledState& state, const TeleportPairs& pa
 
 constexpr uint64_t kRatingProbeBudget = 10000;
 
+bool isStopped(StopFlag stop) { return stop && stop->load(std::memory_order_relaxed); }
+
 class Search {
 public:
     // `lost` and `won`: boards already known to be lost or winnable, from earlier searches.
     // A search that starts from them reports no moves (probes only need the answer).
     Search(const TeleportPairs& pairs, std::unordered_set<uint64_t>& dead, uint64_t limit,
            const std::unordered_set<uint64_t>* lost = nullptr,
-           const std::unordered_set<uint64_t>* won = nullptr)
-        : pairs_(pairs), dead_(dead), lost_(lost), won_(won), limit_(limit) {}
+           const std::unordered_set<uint64_t>* won = nullptr, StopFlag stop = nullptr)
+        : pairs_(pairs), dead_(dead), lost_(lost), won_(won), stop_(stop), limit_(limit) {}
 
     // Appends the winning moves in reverse order.
     bool run(const SettledState& state, std::string& reversed, int& counted) {
         if (isFinished(state)) return true;
-        if (searched_ >= limit_) {
+        if (searched_ >= limit_ || isStopped(stop_)) {
             gaveUp_ = true;
             return false;
         }
@@ -98,6 +100,7 @@ private:
     const std::unordered_set<uint64_t>* lost_;
     const std::unordered_set<uint64_t>* won_;
     std::unordered_set<uint64_t> onPath_;
+    StopFlag stop_;
     uint64_t limit_;
     uint64_t searched_ = 0;
     bool gaveUp_ = false;
@@ -160,7 +163,8 @@ int visitsStillOwed(const SettledState& state) {
 // board with more moves spent goes first: it is closer to a finish.
 class ShortestSearch {
 public:
-    ShortestSearch(const TeleportPairs& pairs, uint64_t budget) : pairs_(pairs), budget_(budget) {}
+    ShortestSearch(const TeleportPairs& pairs, uint64_t budget, StopFlag stop)
+        : pairs_(pairs), budget_(budget), stop_(stop) {}
 
     ShortestSolution run(const SettledState& start) {
         ShortestSolution result;
@@ -177,7 +181,7 @@ public:
                 result.moves = pathTo(entry.index);
                 break;
             }
-            if (result.boardsSearched == budget_) {
+            if (result.boardsSearched == budget_ || isStopped(stop_)) {
                 result.solved = Verdict::OverBudget;
                 break;
             }
@@ -234,6 +238,7 @@ private:
 
     const TeleportPairs& pairs_;
     uint64_t budget_;
+    StopFlag stop_;
     std::vector<Node> nodes_;
     std::unordered_map<StateKey, int32_t, StateKeyHash> index_;
     std::priority_queue<Entry> queue_;
@@ -245,9 +250,9 @@ private:
 // search that finds one may have set boards aside only because they looped onto its path.
 Verdict probeWinnable(const SettledState& state, const TeleportPairs& pairs,
                       std::unordered_set<uint64_t>& lost, std::unordered_set<uint64_t>& won,
-                      uint64_t budget) {
+                      uint64_t budget, StopFlag stop = nullptr) {
     std::unordered_set<uint64_t> dead;
-    Search probe(pairs, dead, budget, &lost, &won);
+    Search probe(pairs, dead, budget, &lost, &won, stop);
     std::string ignored;
     int counted = 0;
     if (probe.run(state, ignored, counted)) {
@@ -262,8 +267,8 @@ Verdict probeWinnable(const SettledState& state, const TeleportPairs& pairs,
 } // namespace
 
 ShortestSolution solveShortest(const SettledState& start, const TeleportPairs& pairs,
-                               uint64_t stateBudget) {
-    return ShortestSearch(pairs, stateBudget).run(start);
+                               uint64_t stateBudget, StopFlag stop) {
+    return ShortestSearch(pairs, stateBudget, stop).run(start);
 }
 
 std::optional<Direction> firstShortestMove(const SettledState& state, const TeleportPairs& pairs,
@@ -273,10 +278,11 @@ std::optional<Direction> firstShortestMove(const SettledState& state, const Tele
     return directionOfLetter(shortest.moves.front());
 }
 
-Verdict stillWinnable(const SettledState& state, const TeleportPairs& pairs, uint64_t stateBudget) {
+Verdict stillWinnable(const SettledState& state, const TeleportPairs& pairs, uint64_t stateBudget,
+                      StopFlag stop) {
     std::unordered_set<uint64_t> lost;
     std::unordered_set<uint64_t> won;
-    return probeWinnable(state, pairs, lost, won, stateBudget);
+    return probeWinnable(state, pairs, lost, won, stateBudget, stop);
 }
 
 Solution solve(const SettledState& start, const TeleportPairs& pairs) {

@@ -12,6 +12,7 @@
 // For level design: solveShortest gives the shortest length, proven.
 #include "solver/settled_model.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@
 namespace velmora::solver {
 
 enum class Verdict { Yes, No, OverBudget };
+
+// Set from another thread to end a search early (a newer question has made it moot); a
+// search that stops this way reports OverBudget.
+using StopFlag = const std::atomic<bool>*;
 
 // ---- Shortest solutions: fewest counted moves (teleports are free), breadth first.
 
@@ -35,7 +40,7 @@ struct ShortestSolution {
 };
 
 ShortestSolution solveShortest(const SettledState& start, const TeleportPairs& pairs,
-                               uint64_t stateBudget = kShortestBudget);
+                               uint64_t stateBudget = kShortestBudget, StopFlag stop = nullptr);
 
 // The first key of a shortest solution; nothing when the level is finished, lost, or the
 // budget ran out.
@@ -48,7 +53,7 @@ std::optional<Direction> firstShortestMove(const SettledState& state, const Tele
 inline constexpr uint64_t kWinnableBudget = 20'000;
 
 Verdict stillWinnable(const SettledState& state, const TeleportPairs& pairs,
-                      uint64_t stateBudget = kWinnableBudget);
+                      uint64_t stateBudget = kWinnableBudget, StopFlag stop = nullptr);
 
 // ---- Any solution, depth first, and how hard it is (the level designer's rating).
 

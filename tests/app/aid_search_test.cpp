@@ -1,10 +1,10 @@
 // The searches behind the hint and the dead-end notice, on the settled model: following
-// nothing but hints finishes every level in as few moves as its stored solution.
+// nothing but hints finishes every level in its shortest number of moves.
 #include "app/aids/aid_search.h"
 
 #include "levels/catalogue.h"
 #include "solver/search.h"
-#include "support/stored_solutions.h"
+#include "levels/par.h"
 
 #include <gtest/gtest.h>
 
@@ -14,41 +14,60 @@
 namespace velmora::aids {
 namespace {
 
-int countedMoves(int level, const std::string& moves) {
-    solver::SettledState state = solver::initialState(level);
+// Presses only the hinted keys from `state` until the level is finished; the counted moves
+// it took.
+int followHints(int level, solver::SettledState state) {
+    const std::atomic<bool> never{false};
+    const TeleportPairs& pairs = teleportPairs(level);
     int counted = 0;
-    for (char letter : moves) {
-        const auto outcome =
-            solver::applyMove(state, *solver::directionOfLetter(letter), teleportPairs(level));
-        if (!outcome) continue;
+    std::string followed;
+    for (int press = 0; !solver::isFinished(state) && press < 400; ++press) {
+        const AidAnswer hint = answer({Question::Hint, 0, level, state}, never);
+        EXPECT_EQ(hint.winnable, true) << "after " << followed;
+        if (!hint.firstMove) {
+            ADD_FAILURE() << "no hint after " << followed;
+            return -1;
+        }
+        const auto outcome = solver::applyMove(state, *hint.firstMove, pairs);
+        if (!outcome) {
+            ADD_FAILURE() << "the hint " << solver::letterOf(*hint.firstMove)
+                          << " changes nothing after " << followed;
+            return -1;
+        }
+        followed += solver::letterOf(*hint.firstMove);
         counted += outcome->counted ? 1 : 0;
         state = outcome->state;
     }
+    EXPECT_TRUE(solver::isFinished(state)) << "hints followed: " << followed;
     return counted;
 }
 
 TEST(AidSearch, FollowingTheHintsFinishesEveryLevelInItsShortestNumberOfMoves) {
-    const std::atomic<bool> never{false};
-    for (const auto& [level, solution] : testing::storedSolutions()) {
+    for (int level = 0; level < kLevelCount; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        EXPECT_EQ(followHints(level, solver::initialState(level)), levelPar(level));
+    }
+}
+
+// Off the stored solution's way the hint comes from a shortest search: after a first key
+// other than the solution's that keeps the level winnable, the hints still take the
+// fewest moves from there.
+TEST(AidSearch, HintsOffTheStoredWayStillTakeTheShortestRoute) {
+    for (const int level : {1, 3, 9, 10, 13}) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
         const TeleportPairs& pairs = teleportPairs(level);
-        const int shortest = countedMoves(level, solution);
-        solver::SettledState state = solver::initialState(level);
-        int counted = 0;
-        std::string followed;
-        for (size_t press = 0; !solver::isFinished(state) && press < 4 * solution.size(); ++press) {
-            const AidAnswer hint = answer({Question::Hint, 0, state, &pairs}, never);
-            ASSERT_EQ(hint.winnable, true) << "after " << followed;
-            ASSERT_TRUE(hint.firstMove) << "after " << followed;
-            const auto outcome = solver::applyMove(state, *hint.firstMove, pairs);
-            ASSERT_TRUE(outcome) << "the hint " << solver::letterOf(*hint.firstMove)
-                                 << " changes nothing after " << followed;
-            followed += solver::letterOf(*hint.firstMove);
-            counted += outcome->counted ? 1 : 0;
-            state = outcome->state;
+        const solver::SettledState start = solver::initialState(level);
+        bool tried = false;
+        for (const Direction d : kDirections) {
+            if (solver::letterOf(d) == levelSolution(level).front()) continue;
+            const auto outcome = solver::applyMove(start, d, pairs);
+            if (!outcome) continue;
+            const auto shortest = solver::solveShortest(outcome->state, pairs);
+            if (shortest.solved != solver::Verdict::Yes) continue;
+            EXPECT_EQ(followHints(level, outcome->state), shortest.countedMoves);
+            tried = true;
         }
-        EXPECT_TRUE(solver::isFinished(state)) << "hints followed: " << followed;
-        EXPECT_EQ(counted, shortest) << "hints followed: " << followed;
+        EXPECT_TRUE(tried) << "no other winnable first key";
     }
 }
 
@@ -57,7 +76,7 @@ TEST(AidSearch, ALostBoardIsAnsweredAsLostWithoutAHint) {
     const TeleportPairs& pairs = teleportPairs(0);
     const auto lost = solver::replay(solver::initialState(0), pairs, "RRRRR");
     for (const Question question : {Question::StillWinnable, Question::Hint}) {
-        const AidAnswer found = answer({question, 7, *lost, &pairs}, never);
+        const AidAnswer found = answer({question, 7, 0, *lost}, never);
         EXPECT_EQ(found.version, 7u);
         EXPECT_EQ(found.winnable, false);
         EXPECT_EQ(found.firstMove, std::nullopt);
@@ -68,17 +87,16 @@ TEST(AidSearch, AStoppedSearchGivesNoAnswerRatherThanAWrongOne) {
     const std::atomic<bool> stopped{true};
     const TeleportPairs& pairs = teleportPairs(0);
     const auto lost = solver::replay(solver::initialState(0), pairs, "RRRRR");
-    const AidAnswer found = answer({Question::StillWinnable, 0, *lost, &pairs}, stopped);
+    const AidAnswer found = answer({Question::StillWinnable, 0, 0, *lost}, stopped);
     EXPECT_EQ(found.winnable, std::nullopt);
 }
 
 // The newest question replaces the older ones; answers come back to the asking thread.
 TEST(AidSearch, OnlyTheNewestQuestionIsAnswered) {
     AidSearch search;
-    const TeleportPairs& pairs = teleportPairs(0);
     const solver::SettledState start = solver::initialState(0);
     for (uint64_t version = 1; version <= 5; ++version)
-        search.ask({Question::StillWinnable, version, start, &pairs});
+        search.ask({Question::StillWinnable, version, 0, start});
     search.wait();
     const auto answers = search.takeAnswers();
     ASSERT_FALSE(answers.empty());

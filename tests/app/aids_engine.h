@@ -7,7 +7,7 @@
 #include "support/virtual_clock.h"
 
 #include <gtest/gtest.h>
-#include "app/aids/settled_board.h"
+#include "solver/live_state.h"
 #include "core/board.h"
 #include "core/clock.h"
 #include "core/game_state.h"
@@ -41,7 +41,8 @@ protected:
 };
 
 // The live board as a settled board: every cell as it will settle, the block, the
-// budget, the gate phase and the keys. Only meaningful at rest.
+// budget, the gate phase and the keys. Only meaningful at rest. (No twinkles run here:
+// they would show on the background.)
 solver::SettledState liveSettled();
 
 // The first differing cells of two boards, for a failure message.
@@ -51,7 +52,7 @@ std::string differences(const solver::SettledState& got, const solver::SettledSt
 
 namespace aids_engine_detail {
 
-constexpr int kEndlessWorkers = 3;
+constexpr int kEndlessWorkers = 2;
 
 inline bool boardAtRest(const VirtualClock& clock) {
     return clock.sleeperCount() == kEndlessWorkers && !ruleWorkers().moveRunning() &&
@@ -68,7 +69,6 @@ inline AidsEngine::AidsEngine() {
     completionFadeAlpha = 0;
     ruleWorkers().decayTiles.launch();
     ruleWorkers().cycleTeleporters.launch();
-    ruleWorkers().sparkleBackground.launch();
 }
 
 inline AidsEngine::~AidsEngine() {
@@ -121,19 +121,7 @@ inline void AidsEngine::waitForRest() {
     ASSERT_TRUE(aids_engine_detail::boardAtRest(clock)) << "the board never came to rest";
 }
 
-inline solver::SettledState liveSettled() {
-    solver::SettledState state;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        state.cells[static_cast<size_t>(cell)] =
-            static_cast<uint8_t>(aids::settledCode(board[static_cast<size_t>(cell)].load()));
-    state.player = static_cast<int16_t>(playerCell.load());
-    state.movesLeft = static_cast<int8_t>(movesLeft.load());
-    state.gatePhase = gatePhase.load();
-    state.keyA = keyTakenA.load();
-    state.keyB = keyTakenB.load();
-    state.keyC = keyTakenC.load();
-    return state;
-}
+inline solver::SettledState liveSettled() { return solver::captureLiveState(); }
 
 inline std::string differences(const solver::SettledState& got, const solver::SettledState& wanted) {
     std::string text;
@@ -147,9 +135,10 @@ inline std::string differences(const solver::SettledState& got, const solver::Se
     text += " block " + std::to_string(got.player) + " / " + std::to_string(wanted.player);
     text += ", moves left " + std::to_string(got.movesLeft) + " / " + std::to_string(wanted.movesLeft);
     text += ", gate phase " + std::to_string(got.gatePhase) + " / " + std::to_string(wanted.gatePhase);
-    text += ", keys " + std::to_string(got.keyA) + std::to_string(got.keyB) + std::to_string(got.keyC) +
-            " / " + std::to_string(wanted.keyA) + std::to_string(wanted.keyB) +
-            std::to_string(wanted.keyC);
+    text += ", keys";
+    for (const bool taken : got.keys) text += taken ? " 1" : " 0";
+    text += " /";
+    for (const bool taken : wanted.keys) text += taken ? " 1" : " 0";
     return text;
 }
 

@@ -1,5 +1,6 @@
 // Build step: plays each stored solution through the solver's model of the rules, counts its
-// counted moves (teleports are free) and writes them as the par table, a C++ source file.
+// counted moves (teleports are free) and writes them as the par table, a C++ source file,
+// with the solutions themselves for the game's hint.
 // A level without a stored solution, or whose solution does not finish it, stops the build.
 #include "solver/settled_model.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     }
     buildLevelTables();
     std::array<std::optional<int>, kLevelCount> pars{};
+    std::array<std::string, kLevelCount> solutions{};
     std::ifstream in(argv[1]);
     int level = 0;
     std::string moves;
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     while (in >> level >> moves) {
         if (level < 0 || level >= kLevelCount) continue;
         pars[static_cast<size_t>(level)] = countedMovesOf(level, moves);
+        solutions[static_cast<size_t>(level)] = moves;
         if (!pars[static_cast<size_t>(level)]) {
             std::cerr << argv[1] << ": the solution of level " << level << " does not finish it\n";
             ok = false;
@@ -54,7 +57,7 @@ int main(int argc, char** argv) {
     }
     std::ostringstream out;
     out << "// Generated from the stored solutions by make_par_table; edit the solutions instead.\n"
-           "#include \"levels/par.h\"\n\n#include \"levels/catalogue.h\"\n\n#include <array>\n\nnamespace velmora {\nnamespace {\n\n"
+           "#include \"levels/par.h\"\n\n#include \"levels/catalogue.h\"\n\n#include <array>\n#include <string_view>\n\nnamespace velmora {\nnamespace {\n\n"
            "constexpr std::array<int32_t, kLevelCount> kPars{";
     for (size_t i = 0; i < pars.size(); ++i) {
         if (!pars[i] && ok) {
@@ -63,7 +66,11 @@ int main(int argc, char** argv) {
         }
         out << (i == 0 ? "" : ", ") << pars[i].value_or(0);
     }
+    out << "};\n\nconstexpr std::array<std::string_view, kLevelCount> kSolutions{";
+    for (size_t i = 0; i < solutions.size(); ++i)
+        out << (i == 0 ? "\n    \"" : ",\n    \"") << solutions[i] << '"';
     out << "};\n\n} // namespace\n\nint32_t levelPar(int level) { return kPars.at(static_cast<size_t>(level)); }\n\n"
+           "std::string_view levelSolution(int level) { return kSolutions.at(static_cast<size_t>(level)); }\n\n"
            "} // namespace velmora\n";
     if (!ok) return 1;
     std::ofstream file(argv[2], std::ios::binary);

@@ -22,8 +22,8 @@ enum class Question {
 struct AidRequest {
     Question question;
     uint64_t version;  // of the board asked about (UndoHistory::version)
+    int level;         // the built-in level the board belongs to
     solver::SettledState state;
-    const TeleportPairs* pairs;
 };
 
 struct AidAnswer {
@@ -33,7 +33,10 @@ struct AidAnswer {
     std::optional<Direction> firstMove;   // a hint, when the level can still be won
 };
 
-// The search behind both questions; stops early when `stop` is set.
+// The search behind both questions; stops early when `stop` is set. A board on the way of
+// the level's stored shortest solution takes its hint from there: the rest of a shortest
+// solution is a shortest one from where it stands, and some levels take the search many
+// seconds from their start.
 AidAnswer answer(const AidRequest& request, const std::atomic<bool>& stop);
 
 class AidSearch {

@@ -1,12 +1,14 @@
 #include "app/aids/aids.h"
 
 #include "app/aids/aid_search.h"
-#include "app/aids/settled_board.h"
 #include "app/aids/undo_history.h"
 #include "core/game_state.h"
 #include "core/level_generation.h"
+#include "core/move_count.h"
 #include "core/moves.h"
+#include "core/rule_workers.h"
 #include "levels/level_flow.h"
+#include "solver/live_state.h"
 
 namespace velmora::aids {
 namespace {
@@ -28,6 +30,14 @@ struct AidState {
 AidState& state() {
     static AidState aids;
     return aids;
+}
+
+// The block is at rest and nothing but the endless tile workers can touch the board: no
+// slide, boost, settle run, door opening or gate tick is playing out, no level is loading,
+// no completion fade runs, and moves are accepted.
+bool engineAtRest() {
+    return movesEnabled.load() && !levelLoading.load() && completionFadeAlpha == 0 &&
+           !ruleWorkers().moveRunning();
 }
 
 void dropShown(AidState& a) {
@@ -52,7 +62,7 @@ bool followBoard(AidState& a) {
 }
 
 void ask(AidState& a, Question question) {
-    a.search.ask({question, a.history.version(), a.history.current(), &a.history.pairs()});
+    a.search.ask({question, a.history.version(), a.history.level(), a.history.current()});
 }
 
 void apply(AidState& a, const AidAnswer& answer, Clock::time_point now) {
@@ -80,7 +90,8 @@ UndoOutcome undo() {
     if (!followBoard(a) || a.history.depth() == 0) return UndoOutcome::NothingToUndo;
     if (!engineAtRest()) return UndoOutcome::Dropped;
     const auto taken = a.history.takeBack();
-    writeSettledState(taken->state);
+    solver::writeLiveState(taken->state);
+    if (taken->counted) takeBackMadeMove();
     dropShown(a);
     ask(a, Question::StillWinnable);
     return UndoOutcome::Undone;
