@@ -8,7 +8,7 @@
 #include "levels/level_flow.h"
 #include "levels/progress.h"
 #include "solver/search.h"
-#include "support/stored_solutions.h"
+#include "levels/par.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ class UndoRestores : public Aids, public ::testing::WithParamInterface<UndoCase>
 
 TEST_P(UndoRestores, EachUndoReturnsExactlyToTheBoardBeforeItsMove) {
     const UndoCase c = GetParam();
-    const std::string moves = testing::storedSolutions().at(c.level).substr(0, c.count);
+    const std::string moves = std::string(levelSolution(c.level)).substr(0, c.count);
     load(c.level);
     std::vector<solver::SettledState> before;
     for (char letter : moves) {
@@ -82,7 +82,7 @@ TEST_F(Aids, UndoAtTheStartChangesNothing) {
 TEST_F(Aids, UndoWhileABoostWaitsIsDropped) {
     constexpr size_t kArrowStep = 14;
     load(6);
-    const std::string solution = testing::storedSolutions().at(6);
+    const std::string solution = std::string(levelSolution(6));
     play(solution.substr(0, kArrowStep));
     const solver::SettledState beforeArrow = liveSettled();
     aids::playMove(*solver::directionOfLetter(solution[kArrowStep]));
