@@ -45,6 +45,9 @@ constexpr int visitsOwed(int32_t code) {
 // teleport may set the block down on or slide it to. The others, the targets, are visited
 // only by a counted move that ends on them, one each: a step, or a slide ending there.
 //
+// A key that must still be taken (see keysToTake) adds its doors and itself to the cells
+// that need a visit.
+//
 // So every counted move either lands on a target (at least the targets' visits still owed
 // of them, one fewer when a multi-visit floor is left, as the level may end on it) or not
 // (a gap move). Group the targets into connected groups, and give the block's cell a group
@@ -87,7 +90,8 @@ constexpr uint8_t kShared = 4;  // may be visited by a boost or a free teleport
 constexpr int16_t kNone = -1;
 
 // The relaxed board: a kOpen, kFree, kShared mask per cell of the graph.
-void relaxBoard(const std::array<uint8_t, kCellCount>& codes, const CellGraph& graph, int player,
+// Returns whether every move is a single step between neighbours: no ice, arrow or teleporter.
+bool relaxBoard(const std::array<uint8_t, kCellCount>& codes, const CellGraph& graph, int player,
                 std::array<uint8_t, kCellCount>& mask) {
     const size_t size = graph.size();
     uint8_t seen = 0;
@@ -123,6 +127,95 @@ void relaxBoard(const std::array<uint8_t, kCellCount>& codes, const CellGraph& g
     // An uncounted key may start a slide from where the block stands.
     if (rules::startsSlide(codeAt(player)))
         for (Direction d : kDirections) slideFrom(graph.beside(static_cast<size_t>(player), d), d);
+    return !(seen & (kIcyCode | kArrowCode | kTeleporterCode)) && graph.arrivals().empty();
+}
+
+// Letters whose key must still be taken: with the letter's keys and doors shut for good,
+// some cell that needs a visit would be out of reach (even with every other door open).
+// Their doors will open and each then needs a visit; a lone key of the letter needs one too.
+struct KeysToTake {
+    rules::KeyLetters forced{};
+    std::array<int, 3> keysLeft{};
+};
+
+KeysToTake keysToTake(const std::array<uint8_t, kCellCount>& codes, const CellGraph& graph, int player,
+                      const std::array<uint8_t, kCellCount>& mask, const rules::KeyLetters& taken) {
+    KeysToTake keys;
+    std::array<int, 3> doorsLeft{};
+    const size_t size = graph.size();
+    for (size_t i = 0; i < size; ++i) {
+        if (const int letter = rules::keyLetter(codes[i]); letter >= 0) ++keys.keysLeft[static_cast<size_t>(letter)];
+        if (const int letter = rules::doorLetter(codes[i]); letter >= 0) ++doorsLeft[static_cast<size_t>(letter)];
+    }
+    for (int letter = 0; letter < 3; ++letter) {
+        const auto l = static_cast<size_t>(letter);
+        if (taken[l] || keys.keysLeft[l] == 0 || doorsLeft[l] == 0) continue;
+        std::array<bool, kCellCount> seen{};
+        std::array<int16_t, kCellCount> queue;
+        size_t head = 0, tail = 0;
+        const auto push = [&](int i) {
+            if (i < 0 || seen[static_cast<size_t>(i)] || !(mask[static_cast<size_t>(i)] & kOpen)) return;
+            const int32_t code = codes[static_cast<size_t>(i)];
+            if (rules::keyLetter(code) == letter || rules::doorLetter(code) == letter) return;
+            seen[static_cast<size_t>(i)] = true;
+            queue[tail++] = static_cast<int16_t>(i);
+        };
+        push(player);
+        while (head < tail) {
+            const int on = queue[head++];
+            for (Direction d : kDirections) push(graph.step(static_cast<size_t>(on), d));
+            for (const CellGraph::Link& link : graph.links()) {
+                if (link.entry == on) push(link.arrival);
+                if (link.arrival == on) push(link.entry);
+            }
+        }
+        for (size_t i = 0; i < size && !keys.forced[l]; ++i)
+            keys.forced[l] = (kCodeKinds[codes[i]] & kOwingCode) && !seen[i];
+    }
+    return keys;
+}
+
+// A target whose only open neighbour is a floor that crumbles once left can only be entered
+// from that floor, which then falls behind the block: nothing moves the block again, so that
+// target must be the last. Two of them and the level is lost.
+bool twoDeadEnds(const std::array<uint8_t, kCellCount>& codes, const CellGraph& graph, int player,
+                 const std::array<uint8_t, kCellCount>& mask, const std::array<int16_t, kCellCount>& group) {
+    const auto crumblesWhenLeft = [&](int i) {
+        const int32_t code = codes[static_cast<size_t>(i)];
+        if (i == player) return code == tile::Wall || code == tile::OccupiedFloor;
+        return code == tile::Floor || tile::isEntryFloor(code);
+    };
+    int deadEnds = 0;
+    for (size_t i = 0; i < graph.size(); ++i) {
+        if (group[i] != 0) continue;  // not a target
+        int ways = 0;
+        int through = -1;
+        for (Direction d : kDirections) {
+            const int next = graph.step(i, d);
+            if (next >= 0 && (mask[static_cast<size_t>(next)] & kOpen)) {
+                ++ways;
+                through = next;
+            }
+        }
+        if (ways == 1 && crumblesWhenLeft(through) && ++deadEnds == 2) return true;
+    }
+    return false;
+}
+
+// When every counted move is one step to a neighbour, the block lands on the two colours of a
+// chessboard in turn: of T moves, ceil(T/2) land on the colour the block does not stand on and
+// floor(T/2) on its own. So each colour's visits owed ask for their own number of moves (one
+// fewer visit each when a multi-visit floor is left, as the level may end on it). A step
+// across the board's side edge into the next row keeps the colour, so a level with open cells
+// in the first or last column gets no such bound.
+int stepsByColour(const std::array<int, 2>& owedOn, bool multiLeft, const CellGraph& graph, int player) {
+    for (size_t i = 0; i < graph.size(); ++i)
+        if (const int column = columnOf(graph.cell(i)); column == 0 || column == kColumns - 1) return 0;
+    const int own = (rowOf(graph.cell(static_cast<size_t>(player))) + columnOf(graph.cell(static_cast<size_t>(player)))) % 2;
+    const int saved = multiLeft ? 1 : 0;
+    const int onOwn = owedOn[static_cast<size_t>(own)] - saved;
+    const int onOther = owedOn[static_cast<size_t>(1 - own)] - saved;
+    return std::max({0, 2 * onOwn, 2 * onOther - 1});
 }
 
 struct GroupEdge {
@@ -168,28 +261,37 @@ int movesStillNeeded(const SettledState& state, const CellGraph& graph) {
     std::array<uint8_t, kCellCount> codes{};
     for (size_t i = 0; i < size; ++i) codes[i] = state.cells[static_cast<size_t>(graph.cell(i))];
     std::array<uint8_t, kCellCount> mask{};
-    relaxBoard(codes, graph, player, mask);
+    const bool stepsOnly = relaxBoard(codes, graph, player, mask);
     const auto isOpen = [&mask](int i) { return i >= 0 && (mask[static_cast<size_t>(i)] & kOpen); };
     const auto owing = [&codes](size_t i) { return (kCodeKinds[codes[i]] & kOwingCode) != 0; };
 
     // Targets, their visits owed, and their groups: 0 is the block's, then 1, 2, ...
+    const KeysToTake keys = keysToTake(codes, graph, player, mask, state.keys);
+    const auto toTake = [&keys](int32_t code) {
+        const int door = rules::doorLetter(code), key = rules::keyLetter(code);
+        return (door >= 0 && keys.forced[static_cast<size_t>(door)]) ||
+               (key >= 0 && keys.forced[static_cast<size_t>(key)] && keys.keysLeft[static_cast<size_t>(key)] == 1);
+    };
     std::array<int16_t, kCellCount> group;
     int owed = 0;
     bool multiLeft = false;
     bool sharedLeft = false;  // cells that need a visit but are no targets
+    std::array<int, 2> owedOn{};  // by colour of a chessboard
     for (size_t i = 0; i < size; ++i) {
         group[i] = kNone;
         const int32_t code = codes[i];
-        if (!owing(i) || static_cast<int>(i) == player) continue;
+        if ((!owing(i) && !toTake(code)) || static_cast<int>(i) == player) continue;
         if (mask[i] & kShared) {
             sharedLeft = true;
             continue;
         }
         owed += visitsOwed(code);
+        owedOn[(rowOf(graph.cell(i)) + columnOf(graph.cell(i))) % 2] += visitsOwed(code);
         multiLeft = multiLeft || tile::isMultiFloor(code);
         group[i] = 0;  // a target, group not yet known
     }
     if (owed == 0 && !sharedLeft) return 0;
+    if (twoDeadEnds(codes, graph, player, mask, group)) return kNoFinish;
 
     std::array<int16_t, kCellCount> stack;
     int16_t groups = 1;
@@ -285,7 +387,8 @@ int movesStillNeeded(const SettledState& state, const CellGraph& graph) {
         ++joined;
     }
     if (joined < groups - 1) return kNoFinish;
-    return owed - (multiLeft ? 1 : 0) + gaps;
+    const int bound = owed - (multiLeft ? 1 : 0) + gaps;
+    return stepsOnly ? std::max(bound, stepsByColour(owedOn, multiLeft, graph, player)) : bound;
 }
 
 bool everyVisitStillReachable(const SettledState& state, const TeleportPairs& pairs) {
