@@ -209,9 +209,8 @@ bool twoDeadEnds(const std::array<uint8_t, kCellCount>& codes, const CellGraph& 
 // across the board's side edge into the next row keeps the colour, so a level with open cells
 // in the first or last column gets no such bound.
 int stepsByColour(const std::array<int, 2>& owedOn, bool multiLeft, const CellGraph& graph, int player) {
-    for (size_t i = 0; i < graph.size(); ++i)
-        if (const int column = columnOf(graph.cell(i)); column == 0 || column == kColumns - 1) return 0;
-    const int own = (rowOf(graph.cell(static_cast<size_t>(player))) + columnOf(graph.cell(static_cast<size_t>(player)))) % 2;
+    if (graph.reachesSideEdge()) return 0;
+    const int own = graph.colour(static_cast<size_t>(player));
     const int saved = multiLeft ? 1 : 0;
     const int onOwn = owedOn[static_cast<size_t>(own)] - saved;
     const int onOther = owedOn[static_cast<size_t>(1 - own)] - saved;
@@ -240,6 +239,12 @@ CellGraph::CellGraph(CellList cells, const TeleportPairs& pairs) : cells_(cells.
     const auto indexOf = [this](int cell) { return cell >= 0 ? index_[static_cast<size_t>(cell)] : kNone; };
     steps_.resize(cells_.size());
     besides_.resize(cells_.size());
+    colours_.resize(cells_.size());
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        colours_[i] = static_cast<uint8_t>((rowOf(cells_[i]) + columnOf(cells_[i])) % 2);
+        const int column = columnOf(cells_[i]);
+        reachesSideEdge_ = reachesSideEdge_ || column == 0 || column == kColumns - 1;
+    }
     for (size_t i = 0; i < cells_.size(); ++i)
         for (Direction d : kDirections) {
             steps_[i][static_cast<size_t>(d)] = indexOf(stepTarget(cells_[i], d));
@@ -286,7 +291,7 @@ int movesStillNeeded(const SettledState& state, const CellGraph& graph) {
             continue;
         }
         owed += visitsOwed(code);
-        owedOn[(rowOf(graph.cell(i)) + columnOf(graph.cell(i))) % 2] += visitsOwed(code);
+        owedOn[static_cast<size_t>(graph.colour(i))] += visitsOwed(code);
         multiLeft = multiLeft || tile::isMultiFloor(code);
         group[i] = 0;  // a target, group not yet known
     }

@@ -46,6 +46,10 @@ public:
     int step(size_t index, Direction d) const { return steps_[index][static_cast<size_t>(d)]; }
     int beside(size_t index, Direction d) const { return besides_[index][static_cast<size_t>(d)]; }
     const std::vector<Link>& links() const { return links_; }
+    // Its colour on a chessboard, 0 or 1, and whether any cell lies in the first or last
+    // column (where a step right or left enters another row).
+    int colour(size_t index) const { return colours_[index]; }
+    bool reachesSideEdge() const { return reachesSideEdge_; }
     const std::vector<Arrival>& arrivals() const { return arrivals_; }
 
 private:
@@ -55,6 +59,8 @@ private:
     std::vector<std::array<int16_t, 4>> besides_;
     std::vector<Link> links_;
     std::vector<Arrival> arrivals_;
+    std::vector<uint8_t> colours_;
+    bool reachesSideEdge_ = false;
 };
 
 int movesStillNeeded(const SettledState& state, const CellGraph& graph);

@@ -6,7 +6,8 @@
 #include "solver/search.h"
 
 #include "levels/catalogue.h"
-#include "levels/level_text.h"
+
+#include "support/drawn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +19,7 @@
 namespace velmora::solver {
 namespace {
 
-// A board holding the given rows from row 1, column 1, Background elsewhere.
-SettledState boardOf(const std::vector<std::string>& rows) {
-    std::string text;
-    for (int row = 0; row < kRows; ++row) {
-        std::string line(kColumns, '.');
-        if (row >= 1 && row <= static_cast<int>(rows.size()))
-            line.replace(1, rows[static_cast<size_t>(row - 1)].size(), rows[static_cast<size_t>(row - 1)]);
-        text += line + "\n";
-    }
-    return stateFromCodes(parseLevelText(text), -1);
-}
+using velmora::testing::drawnState;
 
 // The teleporters of a board, in reading order, paired first with second, third with fourth,
 // each pair both ways.
@@ -146,12 +137,13 @@ TEST(MoveBound, NeverOverestimatesOnFixtureBoards) {
         {"ice that slides onto floors and an arrow", {"########", "#Soiio##", "#o##iiv#", "#ooiioo#", "########"}},
         {"two halves joined only by teleporters", {"##########", "#Sxo#Txo##", "#oTx#oox##", "##########"}},
         {"a key that opens a door row", {"#######", "#SoKoo#", "#DDD#o#", "#ooooo#", "#######"}},
+        {"a key that must be taken to reach the rest", {"######", "#SoKo#", "#D##o#", "#oooo#", "######"}},
         {"one-way floors and a gate", {"#######", "#Sohog#", "#o###o#", "#ooeoo#", "#######"}},
         {"no way to finish", {"#####", "#oSo#", "#####"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SettledState start = boardOf(c.rows);
+        const SettledState start = drawnState(c.rows);
         expectBoundHolds(start, pairsOf(start), 200'000);
     }
 }
@@ -163,11 +155,13 @@ TEST(MoveBound, NeverOverestimatesOnTheSmallLevels) {
     }
 }
 
-TEST(MoveBound, SaysWhenACellCanNoLongerBeReached) {
+TEST(MoveBound, SaysWhenTheLevelIsLost) {
     // A floor walled off from the block.
-    const SettledState start = boardOf({"#######", "#oSoo#o", "#######"});
+    const SettledState start = drawnState({"#######", "#oSoo#o", "#######"});
     EXPECT_EQ(movesStillNeeded(start, {}), kNoFinish);
-    EXPECT_EQ(movesStillNeeded(boardOf({"#####", "#Soo#", "#####"}), {}), 2);
+    EXPECT_EQ(movesStillNeeded(drawnState({"#####", "#Soo#", "#####"}), {}), 2);
+    // Two floors that can each only be the last one entered.
+    EXPECT_EQ(movesStillNeeded(drawnState({"#######", "#ooSoo#", "#######"}), {}), kNoFinish);
 }
 
 } // namespace
