@@ -3,7 +3,8 @@
 // has seen and cuts a board on which some cell that still needs a visit can no longer be
 // reached (through anything that is not wall for good, teleporters joining their pairs).
 // Each has a state budget, the boards it may expand, and says when it ran out instead of
-// guessing. Boards are told apart by a 128-bit hash of everything the rules read.
+// guessing. The shortest search tells boards apart by every byte that can change; the depth
+// first searches by a 64-bit hash of everything the rules read.
 //
 // For the game's aids, from a state captured with live_state.h while no move runs:
 //   stillWinnable      the dead-end notice: can the level still be finished?
@@ -26,10 +27,11 @@ enum class Verdict { Yes, No, OverBudget };
 // search that stops this way reports OverBudget.
 using StopFlag = const std::atomic<bool>*;
 
-// ---- Shortest solutions: fewest counted moves (teleports are free), breadth first.
+// ---- Shortest solutions: fewest counted moves (teleports are free), best first with a
+// lower bound of the moves still needed (move_bound.h).
 
-// About a gigabyte of boards at most. Every built-in level but the teleporter level 22
-// (whose teleports leave the search without a bound) is proven well within it.
+// A few hundred megabytes of packed boards at most. Every built-in level is proven well
+// within it: the most, level 26, expands about 90,000 boards.
 inline constexpr uint64_t kShortestBudget = 1'000'000;
 
 struct ShortestSolution {

@@ -6,20 +6,35 @@
 #include "levels/catalogue.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace velmora::solver {
 namespace {
+
+// One gate tick as a table over every byte code, so that a tick is one lookup per cell.
+constexpr std::array<uint8_t, 256> gateTickTable(bool opening) {
+    std::array<uint8_t, 256> table{};
+    for (int32_t code = 0; code < 256; ++code)
+        table[static_cast<size_t>(code)] = static_cast<uint8_t>(rules::afterGateTick(code, opening));
+    return table;
+}
+inline constexpr std::array<uint8_t, 256> kGatesOpening = gateTickTable(true);
+inline constexpr std::array<uint8_t, 256> kGatesClosing = gateTickTable(false);
 
 // One move being played out on a copy of the board, in the order the engine's workers
 // write it once each has had its time. Every code written comes from core's cell rules.
 class MoveRun {
 public:
-    MoveRun(const SettledState& state, const TeleportPairs& pairs) : s_(state), pairs_(pairs) {}
+    MoveRun(const SettledState& state, const TeleportPairs& pairs)
+        : s_(state), pairs_(pairs), startCell_(state.player) {}
 
     SettledState& state() { return s_; }
     int32_t at(int cell) const { return s_.code(cell); }
     void put(int cell, int32_t code) {
-        if (isOnBoard(cell)) s_.cells[static_cast<size_t>(cell)] = static_cast<uint8_t>(code);
+        if (!isOnBoard(cell)) return;
+        s_.cells[static_cast<size_t>(cell)] = static_cast<uint8_t>(code);
+        if (written_ < kTracked) writtenCells_[written_] = static_cast<int16_t>(cell);
+        ++written_;
     }
     void moveTo(int cell) { s_.player = static_cast<int16_t>(cell); }
 
@@ -54,7 +69,10 @@ public:
 
     void tickGates() {
         s_.movesLeft = static_cast<int8_t>(rules::afterCountedMove(s_.movesLeft));
-        for (auto& cell : s_.cells) cell = static_cast<uint8_t>(rules::afterGateTick(cell, s_.gatePhase));
+        if (holdsGates()) {
+            const auto& tick = s_.gatePhase ? kGatesOpening : kGatesClosing;
+            for (auto& cell : s_.cells) cell = tick[cell];
+        }
         s_.gatePhase = !s_.gatePhase;
     }
 
@@ -123,13 +141,32 @@ public:
         leave(settled);
     }
 
-    // What every timed change leaves once it has run its course.
+    // What every timed change leaves once it has run its course. The board came in settled
+    // and a gate tick or an opened door writes only settled codes, so only the cells this
+    // move wrote and the block's cells before and after can be unsettled.
     void settle() {
-        for (int cell = 0; cell < kCellCount; ++cell)
-            put(cell, rules::settledCode(at(cell), cell == s_.player));
+        const auto settleCell = [this](int cell) {
+            s_.cells[static_cast<size_t>(cell)] =
+                static_cast<uint8_t>(rules::settledCode(at(cell), cell == s_.player));
+        };
+        if (written_ > kTracked) {
+            for (int cell = 0; cell < kCellCount; ++cell) settleCell(cell);
+            return;
+        }
+        for (size_t i = 0; i < written_; ++i) settleCell(writtenCells_[i]);
+        settleCell(startCell_);
+        settleCell(s_.player);
     }
 
 private:
+    // Most levels have no gate: a quick look spares them the tick's pass over the board.
+    bool holdsGates() const {
+        constexpr std::array<int32_t, 4> kTurning{tile::GateClosed, tile::GateOpen, tile::IceGateA, tile::IceGateB};
+        return std::any_of(kTurning.begin(), kTurning.end(), [this](int32_t code) {
+            return std::memchr(s_.cells.data(), code, s_.cells.size()) != nullptr;
+        });
+    }
+
     // The first step of a settle run on a cell the block has left.
     void leave(int cell) { put(cell, rules::leftBehind(at(cell))); }
 
@@ -139,8 +176,13 @@ private:
         for (auto& cell : s_.cells) cell = static_cast<uint8_t>(rules::withDoorsOpened(cell, open));
     }
 
+    static constexpr size_t kTracked = 64;
+
     SettledState s_;
     const TeleportPairs& pairs_;
+    int startCell_;
+    std::array<int16_t, kTracked> writtenCells_;
+    size_t written_ = 0;
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "solver/search.h"
 
 #include "levels/catalogue.h"
-#include "levels/level_text.h"
 
 #include "support/stored_solutions.h"
+
+#include "support/drawn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,11 @@
 namespace velmora::solver {
 namespace {
 
-SettledState boardOf(const std::vector<std::string>& rows) {
-    std::string text;
-    for (int row = 0; row < kRows; ++row) {
-        std::string line(kColumns, '.');
-        if (row >= 1 && row <= static_cast<int>(rows.size()))
-            line.replace(1, rows[static_cast<size_t>(row - 1)].size(), rows[static_cast<size_t>(row - 1)]);
-        text += line + "\n";
-    }
-    return stateFromCodes(parseLevelText(text), -1);
-}
+using velmora::testing::drawnState;
 
 TEST(Search, FindsAWayRoundARing) {
     // Either way round finishes the ring: a choice, but no wrong turn.
-    const SettledState start = boardOf({
+    const SettledState start = drawnState({
         "#######",
         "#ooSoo#",
         "#o###o#",
@@ -45,7 +37,7 @@ TEST(Search, FindsAWayRoundARing) {
 
 TEST(Search, CountsADecisionWhereAWrongTurnStrandsTheBlock) {
     // Right, right, then down would cut off the far corner; the rating must see that trap.
-    const SettledState start = boardOf({
+    const SettledState start = drawnState({
         "######",
         "#Sooo#",
         "##ooo#",
@@ -59,14 +51,14 @@ TEST(Search, CountsADecisionWhereAWrongTurnStrandsTheBlock) {
 
 TEST(Search, ReportsALevelWithoutSolution) {
     // Two arms from the start: whichever is taken first, the other is cut off.
-    const Solution solution = solve(boardOf({"#####", "#oSo#", "#####"}), {});
+    const Solution solution = solve(drawnState({"#####", "#oSo#", "#####"}), {});
     EXPECT_FALSE(solution.solved);
     EXPECT_TRUE(solution.moves.empty());
     EXPECT_GE(solution.deadStates, 1u);
 }
 
 TEST(Search, RespectsTheMoveBudget) {
-    SettledState start = boardOf({"#######", "#Soooo#", "#######"});
+    SettledState start = drawnState({"#######", "#Soooo#", "#######"});
     start.movesLeft = 4;
     EXPECT_TRUE(solve(start, {}).solved);
     start.movesLeft = 3;
@@ -74,7 +66,7 @@ TEST(Search, RespectsTheMoveBudget) {
 }
 
 TEST(Search, ShortestSolutionsAreProvenAndSayWhenTheBudgetRunsOut) {
-    const SettledState ring = boardOf({"#######", "#ooSoo#", "#o###o#", "#ooooo#", "#######"});
+    const SettledState ring = drawnState({"#######", "#ooSoo#", "#o###o#", "#ooooo#", "#######"});
     struct Case {
         const char* why;
         SettledState start;
@@ -85,9 +77,9 @@ TEST(Search, ShortestSolutionsAreProvenAndSayWhenTheBudgetRunsOut) {
     const Case cases[] = {
         {"a ring, either way round", ring, kShortestBudget, Verdict::Yes, 11},
         // The level ends with the block on the two-visit floor, one visit still owed.
-        {"a two-visit floor at the end", boardOf({"######", "#Soop#", "######"}), kShortestBudget,
+        {"a two-visit floor at the end", drawnState({"######", "#Soop#", "######"}), kShortestBudget,
          Verdict::Yes, 3},
-        {"two arms, one always cut off", boardOf({"#####", "#oSo#", "#####"}), kShortestBudget, Verdict::No, 0},
+        {"two arms, one always cut off", drawnState({"#####", "#oSo#", "#####"}), kShortestBudget, Verdict::No, 0},
         {"a budget of one board", ring, 1, Verdict::OverBudget, 0},
     };
     for (const Case& c : cases) {
@@ -101,15 +93,15 @@ TEST(Search, ShortestSolutionsAreProvenAndSayWhenTheBudgetRunsOut) {
 }
 
 TEST(Search, AnswersTheAidsQuestions) {
-    const SettledState lost = boardOf({"#####", "#oSo#", "#####"});
+    const SettledState lost = drawnState({"#####", "#oSo#", "#####"});
     EXPECT_EQ(stillWinnable(lost, {}), Verdict::No);
     EXPECT_FALSE(firstShortestMove(lost, {}));
 
-    const SettledState hook = boardOf({"#####", "#Soo#", "###o#", "#####"});
+    const SettledState hook = drawnState({"#####", "#Soo#", "###o#", "#####"});
     EXPECT_EQ(stillWinnable(hook, {}), Verdict::Yes);
     EXPECT_EQ(firstShortestMove(hook, {}), Direction::Right);
     EXPECT_FALSE(firstShortestMove(*replay(hook, {}, "RRD"), {})) << "nothing left to do";
-    const SettledState big = boardOf({"##########", "#Sooooooo#", "#oooooooo#", "#oooooooo#", "##########"});
+    const SettledState big = drawnState({"##########", "#Sooooooo#", "#oooooooo#", "#oooooooo#", "##########"});
     EXPECT_EQ(stillWinnable(big, {}, 2), Verdict::OverBudget);
 }
 

@@ -4,6 +4,8 @@
 #include "levels/level_text.h"
 #include "levels/catalogue.h"
 
+#include "support/drawn_state.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,17 +14,7 @@
 namespace velmora::solver {
 namespace {
 
-// A board holding the given rows from row 1, column 1, Background elsewhere.
-SettledState boardOf(const std::vector<std::string>& rows, int32_t budget = -1) {
-    std::string text;
-    for (int row = 0; row < kRows; ++row) {
-        std::string line(kColumns, '.');
-        if (row >= 1 && row <= static_cast<int>(rows.size()))
-            line.replace(1, rows[static_cast<size_t>(row - 1)].size(), rows[static_cast<size_t>(row - 1)]);
-        text += line + "\n";
-    }
-    return stateFromCodes(parseLevelText(text), budget);
-}
+using velmora::testing::drawnState;
 
 // Row 1 of the board as legend characters; occupied forms as digits and capitals.
 std::string rowOf(const SettledState& state, size_t length) {
@@ -75,7 +67,7 @@ TEST(SettledModel, MovesSettleAsTheEngineLeavesThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const SettledState after = play(boardOf({std::string(c.before.size(), '#'), c.before,
+        const SettledState after = play(drawnState({std::string(c.before.size(), '#'), c.before,
                                                   std::string(c.before.size(), '#')}),
                                         c.moves);
         // The drawing starts at row 1; the row of interest is its second line.
@@ -107,7 +99,7 @@ TEST(SettledModel, TeleportsCarryTheBlockWithoutCountingAMove) {
 }
 
 TEST(SettledModel, GatesTurnWithEveryCountedMoveAndTheBudgetRunsOut) {
-    SettledState state = boardOf({"#######", "#Sooog#", "#######"}, 2);
+    SettledState state = drawnState({"#######", "#Sooog#", "#######"}, 2);
     state = applyMove(state, Direction::Right, {})->state;
     EXPECT_EQ(state.code(cellAt(6, 2)), tile::GateOpen);
     EXPECT_EQ(state.movesLeft, 1);
@@ -118,19 +110,19 @@ TEST(SettledModel, GatesTurnWithEveryCountedMoveAndTheBudgetRunsOut) {
 }
 
 TEST(SettledModel, KeysOpenTheirDoorsByStepAndOnlyTheirLetterByBoost) {
-    SettledState stepped = play(boardOf({"#####", "#SKF#", "#HI##"}), "R");
+    SettledState stepped = play(drawnState({"#####", "#SKF#", "#HI##"}), "R");
     EXPECT_TRUE(stepped.keys[0]);
     EXPECT_EQ(stepped.code(cellAt(4, 2)), tile::Floor);
     EXPECT_EQ(stepped.code(cellAt(2, 3)), 68);  // DoorB stays shut
 
-    SettledState boosted = play(boardOf({"#######", "#S>Lo##", "#FI####"}), "R");
+    SettledState boosted = play(drawnState({"#######", "#S>Lo##", "#FI####"}), "R");
     EXPECT_TRUE(boosted.keys[1]);
     EXPECT_EQ(boosted.code(cellAt(3, 3)), tile::Floor);
     EXPECT_EQ(boosted.code(cellAt(2, 3)), 67);  // DoorA stays shut
 }
 
 TEST(SettledModel, KeysIntoWallsChangeNothing) {
-    const SettledState state = boardOf({"####", "#So#", "####"});
+    const SettledState state = drawnState({"####", "#So#", "####"});
     EXPECT_FALSE(applyMove(state, Direction::Up, {}));
     EXPECT_FALSE(applyMove(state, Direction::Left, {}));
     EXPECT_TRUE(applyMove(state, Direction::Right, {}));
