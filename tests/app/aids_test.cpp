@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
     RealLevels, DeadEnd,
     ::testing::Values(DeadEndCase{"first_level", 0, "RRRRR"},
                       DeadEndCase{"arrows", 6, "LU"},
-                      DeadEndCase{"ice", 10, "UURRRRRRDLRLRDU"},
+                      DeadEndCase{"ice", 10, "UURDU"},
                       DeadEndCase{"keys", 17, "DDDRRRR"},
-                      DeadEndCase{"move_budget", 20, "ULUU"}),
+                      DeadEndCase{"move_budget", 20, "ULU"}),
     [](const ::testing::TestParamInfo<DeadEndCase>& param) { return std::string(param.param.what); });
 
 TEST_F(Aids, RestartTakesTheNoticeAway) {
