@@ -155,12 +155,21 @@ std::vector<Layer> aidLayers(const FrameInfo& info) {
     return layers;
 }
 
+bool leavesNoMark(const SceneDrawables& scene, Layer layer) {
+    switch (layer) {
+    case Layer::FlashOverlay: return scene.flashOverlay.getFillColor().a == 0;
+    case Layer::CompletionFade: return scene.completionFade.getFillColor().a == 0;
+    default: return false;
+    }
+}
+
 void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info) {
     auto layers = composeFrame(scene, info);
     const auto aids = aidLayers(info);
     layers.insert(layers.end(), aids.begin(), aids.end());
     target.clear(sf::Color::Transparent);
-    for (const Layer layer : layers) target.draw(drawableOf(scene, layer));
+    for (const Layer layer : layers)
+        if (!leavesNoMark(scene, layer)) target.draw(drawableOf(scene, layer));
 }
 
 } // namespace velmora

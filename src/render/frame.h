@@ -82,7 +82,12 @@ std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info);
 // the composed frame, bottom to top. Their strings are not touched here.
 std::vector<Layer> aidLayers(const FrameInfo& info);
 
-// Clears `target` to transparent and draws the composed layers, then the aid layers. Call
+// True for a layer that would leave no mark on the frame: an overlay at alpha 0 (the flash
+// and the fade rest there nearly all the time). Drawing it would still blend every pixel.
+bool leavesNoMark(const SceneDrawables& scene, Layer layer);
+
+// Clears `target` to transparent and draws the composed layers, then the aid layers, but
+// those that leave no mark. Call
 // applyPublishedEffects(scene) first so the frame shows the workers' latest values.
 void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info);
 
