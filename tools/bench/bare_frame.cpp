@@ -2,7 +2,10 @@
 // board costs at least. The window is made as the game makes its own (a 960 x 640 scene
 // shown at 480 x 320), the tile sheet is decoded once, and every frame rebuilds 600 quads
 // from a board of codes and draws them at 30 frames per second. Key presses are read and
-// dropped; a close request ends it. Usage: velmora-bare-frame <tile sheet>
+// dropped; a close request ends it. Given a music file as well, it plays it in a loop, as
+// the game does when there is an audio device.
+// Usage: velmora-bare-frame <tile sheet> [music]
+#include <SFML/Audio/Music.hpp>
 #include <SFML/Graphics.hpp>
 
 #include <array>
@@ -37,8 +40,8 @@ void buildQuads(sf::VertexArray& vertices, const std::array<unsigned, kColumns *
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velmora-bare-frame <tile sheet>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: velmora-bare-frame <tile sheet> [music]\n");
         return 2;
     }
     sf::RenderWindow window(sf::VideoMode(kColumns * kTile, kRows * kTile, 32), "Velmora bare frame",
@@ -51,6 +54,11 @@ int main(int argc, char** argv) {
     if (!sheet.loadFromFile(argv[1])) {
         std::fprintf(stderr, "cannot read the tile sheet %s\n", argv[1]);
         return 1;
+    }
+    sf::Music music;
+    if (argc == 3 && music.openFromFile(argv[2])) {
+        music.setLoop(true);
+        music.play();
     }
     std::array<unsigned, kColumns * kRows> codes{};
     codes.fill(kBackgroundCode);

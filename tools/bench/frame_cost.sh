@@ -5,7 +5,12 @@
 # 0.3 s. Prints per screen the medians over the repetitions of the CPU time used in the
 # 10 s, the resident memory at the end, and the time from start to the first mapped
 # window, for the game and the bare program, and their ratios.
+# Then it times how long a close request takes to end the game when 500 key presses are
+# still queued before it.
 # Usage: tools/bench/frame_cost.sh [build folder] [repetitions]   (defaults: build 5)
+# Both programs run without an audio device unless VELMORA_BENCH_AUDIO names an OpenAL Soft
+# output (null: a silent one); then the bare program plays the game's music too, so the
+# comparison stays one of frames.
 # With VELMORA_BENCH_SHOTS=<folder> it keeps a screenshot of each screen measured, to see
 # that every run showed what it was meant to.
 set -euo pipefail
@@ -15,10 +20,12 @@ build=$(cd "${1:-$here/../../build}" && pwd)
 reps=${2:-5}
 seconds=10
 
-cmake --build "$build" --target velmora velmora-bare-frame velmora-launch-mapped >/dev/null
+# close_window is the whole-program tests' helper: a close request as a window manager sends.
+cmake --build "$build" --target velmora velmora-bare-frame velmora-launch-mapped close_window >/dev/null
 game="$build/velmora"
 bare="$build/tools/bench/velmora-bare-frame"
 launch="$build/tools/bench/velmora-launch-mapped"
+close_window="$build/tests/program/close_window"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-bench.XXXXXX")
 xvfb_pid=""
@@ -34,7 +41,10 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$work/display")"
-export ALSOFT_DRIVERS=null  # no sound card here; OpenAL Soft's silent output
+# An output name OpenAL Soft does not know leaves both programs without an audio device.
+export ALSOFT_DRIVERS=${VELMORA_BENCH_AUDIO:-none}
+bare_music=()
+[ -z "${VELMORA_BENCH_AUDIO:-}" ] || bare_music=(Ressources/music.wav)
 
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -56,10 +66,10 @@ play_keys() {
     done
 }
 
-# measure <game|bare> <screen>: adds "screen program cpu_seconds rss_mb mapped_ms" to the
-# results and prints it readably.
-measure() {
-    local program=$1 screen=$2 pid ms
+# start <game|bare> <screen>: starts the program in a fresh working folder, leads it to the
+# screen and sets pid and ms (time to its first mapped window).
+start() {
+    local program=$1 screen=$2
     rm -rf "$work/run"
     mkdir "$work/run"
     cp -r "$build/Ressources" "$work/run/Ressources"
@@ -68,7 +78,8 @@ measure() {
     if [ "$program" = game ]; then
         (cd "$work/run" && "$launch" 20 "$game") >"$work/launched" 2>>"$work/output.log"
     else
-        (cd "$work/run" && "$launch" 20 "$bare" Ressources/tileset.png) >"$work/launched" 2>>"$work/output.log"
+        (cd "$work/run" && "$launch" 20 "$bare" Ressources/tileset.png "${bare_music[@]}") \
+            >"$work/launched" 2>>"$work/output.log"
     fi
     read -r pid ms <"$work/launched"
     running=$pid
@@ -79,6 +90,20 @@ measure() {
         sleep 0.3
     done
     sleep 1
+}
+
+# The program is not our child (the launcher started it): watch its process entry.
+ended() { [ ! -e "/proc/$1" ] || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
+wait_end() {
+    while ! ended "$1"; do sleep 0.01; done
+    running=""
+}
+
+# measure <game|bare> <screen>: adds "screen program cpu_seconds rss_mb mapped_ms" to the
+# results and prints it readably.
+measure() {
+    local program=$1 screen=$2 pid ms
+    start "$program" "$screen"
     local keys_pid="" before after rss
     [ "$screen" != play ] || { play_keys & keys_pid=$!; }
     before=$(cpu_ticks "$pid")
@@ -88,12 +113,25 @@ measure() {
     [ -z "${VELMORA_BENCH_SHOTS:-}" ] || import -window root "$VELMORA_BENCH_SHOTS/$screen-$program.png"
     [ -z "$keys_pid" ] || { kill "$keys_pid"; wait "$keys_pid" 2>/dev/null || true; }
     kill -9 "$pid"
-    while [ -e "/proc/$pid" ] && [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ]; do sleep 0.05; done
-    running=""
+    wait_end "$pid"
     local cpu
     cpu=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN {printf "%.2f", t / hz}')
     echo "$screen $program $cpu $rss $ms" >>"$work/results"
     printf '%-9s %-4s cpu %5.2f s  rss %6.1f MB  window after %6.1f ms\n' "$screen" "$program" "$cpu" "$rss" "$ms"
+}
+
+# close_after_burst: milliseconds from a close request, sent right behind 500 queued key
+# presses in a level, to the end of the game.
+close_after_burst() {
+    local pid ms window keys t0
+    start game rest
+    window=$(xdotool search --name '^Velmora$' | head -n 1)
+    keys=$(for _ in $(seq 125); do printf 'Right Down Left Up '; done)
+    xdotool key --delay 0 $keys
+    t0=$EPOCHREALTIME
+    "$close_window" "$window"
+    wait_end "$pid"
+    awk -v a="$t0" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.0f", (b - a) * 1000}'
 }
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -107,6 +145,11 @@ for rep in $(seq "$reps"); do
             measure "$program" "$screen"
         done
     done
+done
+for rep in $(seq "$reps"); do
+    ms=$(close_after_burst)
+    echo "$ms" >>"$work/closes"
+    echo "run $rep  close after 500 queued keys: $ms ms"
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -125,3 +168,5 @@ for screen in "${screens[@]}"; do
         "$screen" "$gc" "$bc" "$(ratio "$gc" "$bc")" "$gr" "$br" "$(ratio "$gr" "$br")" \
         "$gm" "$bm" "$(ratio "$gm" "$bm")"
 done
+echo
+echo "Close after 500 queued keys: median $(median <"$work/closes") ms, slowest $(sort -n "$work/closes" | tail -n 1) ms"
