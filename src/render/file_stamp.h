@@ -17,6 +17,9 @@ struct FileStamp {
     timespec changed{};  // also moves on chmod, so a file made unreadable shows too
 
     bool operator==(const FileStamp& other) const;
+    // Whether the file changed so recently that a change in the same tick of the file
+    // system's clock would leave this stamp as it is.
+    bool fresh() const;
 };
 
 // The stamp of the regular file at `path`; nothing when there is none (missing, or a

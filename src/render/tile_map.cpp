@@ -46,10 +46,12 @@ bool buildTileQuads(sf::VertexArray& vertices, unsigned sheetWidth, sf::Vector2u
 }
 
 bool TileSheet::refresh() {
-    // The stamp is taken before decoding: a file replaced meanwhile is decoded again next time.
+    // The stamp is taken before decoding: a file replaced meanwhile is decoded again next
+    // time. A file changed within the last second is decoded at every rebuild until it has
+    // settled, since its stamp might not show a second change yet.
     const std::optional<FileStamp> now = stampOf(path_);
     if (!now) return false;
-    if (now == stamp_) return true;
+    if (now == stamp_ && !now->fresh()) return true;
     if (!texture_.loadFromFile(path_)) return false;
     stamp_ = now;
     ++decodes_;
