@@ -57,7 +57,8 @@ FrameInfo frameInfo() {
     FrameInfo info = frameInfoFromGameState();
     if (info.currentLevel >= 0) info.moveBudget = moveBudget(info.currentLevel);
     info.levelName = levelNameText;
-    info.menuEntries = menuEntries;
+    for (std::size_t entry = 0; entry < menuEntries.size(); ++entry)
+        info.menuEntries[entry] = menuEntries[entry];
     info.menuBarPosition = {menuBarPosition.x, menuBarPosition.y};
     info.fadeAlpha = static_cast<uint8_t>(completionFadeAlpha);
     return info;

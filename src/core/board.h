@@ -42,8 +42,28 @@ constexpr int neighbourOf(int cell, Direction d) {
     return isOnBoard(next) ? next : -1;
 }
 
-using Board = std::array<std::atomic<int32_t>, kCellCount>;
+// One cell: an atomic tile code. Every write of a code that decay will change (see
+// tile::decays) also counts in decayingWrites, so the decay worker can sleep through a board
+// with nothing to decay instead of sweeping it every few milliseconds.
+class BoardCell {
+public:
+    int32_t load() const noexcept { return code_.load(); }
+    void store(int32_t code) noexcept;
+    BoardCell& operator=(int32_t code) noexcept {
+        store(code);
+        return *this;
+    }
+    bool compare_exchange_strong(int32_t& expected, int32_t code) noexcept;
+
+private:
+    std::atomic<int32_t> code_{0};
+};
+
+using Board = std::array<BoardCell, kCellCount>;
 extern Board board;
+
+// Raised by every write of a decaying code into the board; waiters are notified.
+extern std::atomic<uint32_t> decayingWrites;
 
 // Reads a cell; a cell outside the grid reads as Wall, so no run ever leaves the board.
 int32_t cellCode(int cell);

@@ -65,6 +65,9 @@ constexpr bool isIceTrail(int32_t c) {
 }
 // Ice and its trails: the cells a slide passes over.
 constexpr bool isIce(int32_t c) { return c == Ice || isIceTrail(c); }
+// Codes the decay worker changes: crumbling floors, ice trails, and an occupied floor once
+// the block stands on it (which needs the block's cell as well).
+constexpr bool decays(int32_t c) { return isCrumbling(c) || isIceTrail(c) || c == OccupiedFloor; }
 constexpr bool isDoor(int32_t c) { return c >= DoorAFirst && c <= DoorCLast; }
 constexpr bool isOccupiedForm(int32_t c) {
     return (c >= OccupiedEndless && c <= OccupiedMulti4) || c == OccupiedIce ||

@@ -70,7 +70,7 @@ TileKindSet kindSetOf(std::span<const int32_t> codes) {
 std::vector<int32_t> boardCodes() {
     std::vector<int32_t> codes(board.size());
     std::transform(board.begin(), board.end(), codes.begin(),
-                   [](const std::atomic<int32_t>& cell) { return cell.load(); });
+                   [](const BoardCell& cell) { return cell.load(); });
     return codes;
 }
 

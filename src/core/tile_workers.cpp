@@ -20,18 +20,23 @@ constexpr int kSparkleStepMs = 50;
 constexpr int kSparkleModulus = 10000;
 constexpr int kSparkleThreshold = 9995;
 
-// Returns whether any cell still had something to decay.
-bool decaySweep() {
+struct DecaySweep {
+    bool changed = false;  // some cell decayed in this sweep
+    bool pending = false;  // some cell may decay in a later sweep
+};
+
+DecaySweep decaySweep() {
     const int block = playerCell.load();
-    bool changed = false;
+    DecaySweep sweep;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const int32_t code = board[cell].load();
         const int32_t next = rules::decayed(code, cell == block);
+        sweep.pending = sweep.pending || tile::decays(next);
         if (next == code) continue;
         rewriteCell(cell, code, next);
-        changed = true;
+        sweep.changed = true;
     }
-    return changed;
+    return sweep;
 }
 
 void advanceTeleporters() {
@@ -69,10 +74,19 @@ void fadeSparkles() {
 
 } // namespace
 
+// With nothing left to decay, sweeps could only find something after a decaying code is
+// written: the idle pause waits for such a write instead of sweeping in vain 333 times a
+// second. Writes made after `seen` was read but before the sweep saw them end that wait at
+// once.
 void decayTiles() {
     while (keepRunning()) {
-        if (decaySweep()) pauseFor(kDecayStepMs);
-        pauseFor(kDecayIdleMs);
+        const uint32_t seen = decayingWrites.load();
+        const DecaySweep sweep = decaySweep();
+        if (sweep.changed) pauseFor(kDecayStepMs);
+        if (sweep.pending)
+            pauseFor(kDecayIdleMs);
+        else
+            pauseAfterChange(decayingWrites, seen, kDecayIdleMs);
     }
 }
 

@@ -106,7 +106,7 @@ uint32_t levelLoadsDone() { return loadsDone.load(); }
 
 bool isLevelFinished() {
     return std::none_of(board.begin(), board.end(),
-                        [](const std::atomic<int32_t>& cell) { return tile::isUnfinished(cell.load()); });
+                        [](const BoardCell& cell) { return tile::isUnfinished(cell.load()); });
 }
 
 void resetLevel() {

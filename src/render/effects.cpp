@@ -1,5 +1,6 @@
 #include "render/effects.h"
 
+#include "core/board.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "render/effects_state.h"
@@ -24,15 +25,8 @@ constexpr int kBobSteps = 20;
 constexpr int kBobStepMs = 50;
 constexpr int kBobIdleMs = 1000;
 
-// One half of a pulse: the grey moves by `delta` per step while the block is kept on the
-// cell the rules name, whatever a move wrote meanwhile.
-void pulseHalf(int delta) {
-    for (int step = 0; step < kPulseSteps; ++step) {
-        playerGrey.fetch_add(delta);
-        placePlayerBlockOn(playerCell.load());
-        pauseFor(kPulseStepMs);
-    }
-}
+constexpr int kPulseCycleSteps = 2 * kPulseSteps;
+constexpr int kWhite = 255;
 
 void bobHalf(int delta) {
     for (int step = 0; step < kBobSteps; ++step) {
@@ -53,9 +47,21 @@ void pulsePlayer() {
             pauseFor(kHiddenWaitMs);
             continue;
         }
-        pulseHalf(-1);
-        pulseHalf(+1);
+        // The grey of every 4 ms step follows from the clock (pulseGreyAfter), and the
+        // block is put on playerCell whenever a frame is drawn during the cycle (see
+        // applyPublishedEffects): the worker sleeps through the cycle instead of waking
+        // 250 times a second.
+        pulseCycleStart = clock().now();
+        pauseFor(kPulseCycleSteps * kPulseStepMs);
+        placePlayerBlockOn(playerCell.load());
+        pulseCycleStart = kNoPulseCycle;
     }
+}
+
+int pulseGreyAfter(int64_t elapsedMs) {
+    const auto steps = static_cast<int>(
+        std::min<int64_t>(std::max<int64_t>(elapsedMs, 0) / kPulseStepMs + 1, kPulseCycleSteps));
+    return steps <= kPulseSteps ? kWhite - steps : kWhite - kPulseCycleSteps + steps;
 }
 
 void flashScreen() {
@@ -81,9 +87,20 @@ EffectWorkers& effectWorkers() {
 }
 
 void applyPublishedEffects(SceneDrawables& scene) {
-    scene.playerBlock.setPosition(static_cast<float>(playerBlockX.load()),
-                                  static_cast<float>(playerBlockY.load()));
-    const uint8_t grey = channel(playerGrey.load());
+    // During a pulse cycle the block sits on playerCell, as the pulse's steps put it there
+    // every 4 ms whatever a move wrote; between cycles it is wherever it was last put.
+    const int64_t cycleStart = pulseCycleStart.load();
+    const bool pulsing = cycleStart != kNoPulseCycle;
+    if (pulsing) {
+        const int cell = playerCell.load();
+        scene.playerBlock.setPosition(static_cast<float>(columnOf(cell) * kTileSize + 1),
+                                      static_cast<float>(rowOf(cell) * kTileSize + 1));
+    } else {
+        scene.playerBlock.setPosition(static_cast<float>(playerBlockX.load()),
+                                      static_cast<float>(playerBlockY.load()));
+    }
+    const uint8_t grey =
+        channel(pulsing ? pulseGreyAfter(clock().now() - cycleStart) : kWhite);
     scene.playerBlock.setFillColor(sf::Color(grey, grey, grey, 255));
 
     sf::Color flash = scene.flashOverlay.getFillColor();

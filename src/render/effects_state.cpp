@@ -2,12 +2,12 @@
 
 namespace velmora {
 
-std::atomic<int32_t> playerGrey{255};
+std::atomic<int64_t> pulseCycleStart{kNoPulseCycle};
 std::atomic<int32_t> flashAlpha{0};
 std::atomic<int32_t> arrowOffset{0};
 
 void resetEffects() {
-    playerGrey = 255;
+    pulseCycleStart = kNoPulseCycle;
     flashAlpha = 0;
     arrowOffset = 0;
 }

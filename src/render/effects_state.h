@@ -7,7 +7,10 @@
 
 namespace velmora {
 
-extern std::atomic<int32_t> playerGrey;   // red = green = blue of the block, 155..255
+// When the block's current pulse cycle began (clock milliseconds), kNoPulseCycle between
+// cycles. The grey at any moment of a cycle follows from it (pulseGreyAfter).
+inline constexpr int64_t kNoPulseCycle = -1;
+extern std::atomic<int64_t> pulseCycleStart;
 extern std::atomic<int32_t> flashAlpha;   // alpha of the flash overlay, 0..255
 extern std::atomic<int32_t> arrowOffset;  // how far both arrows stand towards the centre
 

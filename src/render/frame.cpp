@@ -14,68 +14,84 @@ constexpr Point kCounterOffset{11.f, -6.f};
 // Shown on entry 1 in both languages once a level was reached.
 constexpr const char* kLevelSelectionEntry = "Selection de niveau";
 
-using Layers = std::vector<Layer>;
-
 Layer menuEntryLayer(std::size_t entry) {
     return static_cast<Layer>(static_cast<std::size_t>(Layer::MenuEntry0) + entry);
 }
 
-void addBoardLayers(SceneDrawables& scene, const FrameInfo& info, Layers& layers) {
-    layers.push_back(Layer::TileMap);
-    layers.push_back(Layer::PlayerBlock);
+// A text's string is replaced only when its bytes say something else: an unchanged text
+// then costs neither a conversion nor a new layout.
+void showText(sf::Text& text, std::string_view bytes) {
+    if (!sameText(text.getString(), bytes)) text.setString(fromLatin1(bytes));
+}
+
+// Each compose step hands its layers, bottom to top, to `add`.
+template <class AddLayer>
+void addBoardLayers(SceneDrawables& scene, const FrameInfo& info, AddLayer& add) {
+    add(Layer::TileMap);
+    add(Layer::PlayerBlock);
 
     scene.visitCounterText.setPosition(scene.playerBlock.getPosition() +
                                        kCounterOffset.vector());
-    scene.visitCounterText.setString(counterLabel(info.codeUnderBlock));
-    layers.push_back(Layer::VisitCounter);
+    showText(scene.visitCounterText, counterLabel(info.codeUnderBlock));
+    add(Layer::VisitCounter);
 
-    layers.push_back(Layer::FlashOverlay);
+    add(Layer::FlashOverlay);
     sf::Color fade = scene.completionFade.getFillColor();
     fade.a = info.fadeAlpha;
     scene.completionFade.setFillColor(fade);
-    layers.push_back(Layer::CompletionFade);
+    add(Layer::CompletionFade);
 }
 
-void addMenuLayer(SceneDrawables& scene, const FrameInfo& info, Layers& layers) {
-    layers.push_back(Layer::Title);
+template <class AddLayer>
+void addMenuLayer(SceneDrawables& scene, const FrameInfo& info, AddLayer& add) {
+    add(Layer::Title);
     scene.menuBar.setPosition(info.menuBarPosition);
-    layers.push_back(Layer::MenuBar);
+    add(Layer::MenuBar);
 
-    for (std::size_t entry = 0; entry < scene.menuEntries.size(); ++entry)
-        scene.menuEntries[entry].setString(fromLatin1(info.menuEntries[entry]));
     const bool levelReached = info.progress != -1;
-    if (levelReached) {
-        layers.push_back(Layer::MenuEntry0);
-        scene.menuEntries[1].setString(kLevelSelectionEntry);
-    }
+    for (std::size_t entry = 0; entry < scene.menuEntries.size(); ++entry)
+        showText(scene.menuEntries[entry], levelReached && entry == 1
+                                               ? std::string_view(kLevelSelectionEntry)
+                                               : info.menuEntries[entry]);
+    if (levelReached) add(Layer::MenuEntry0);
     for (std::size_t entry = 1; entry < scene.menuEntries.size(); ++entry)
-        layers.push_back(menuEntryLayer(entry));
+        add(menuEntryLayer(entry));
 }
 
-void addLevelLayer(SceneDrawables& scene, const FrameInfo& info, Layers& layers) {
+template <class AddLayer>
+void addLevelLayer(SceneDrawables& scene, const FrameInfo& info, AddLayer& add) {
     const bool selecting = info.screen == Screen::Selection;
     if (selecting) {
-        scene.selectionTitleText.setString(selectionTitle(info.currentLevel));
-        layers.push_back(Layer::SelectionTitle);
+        showText(scene.selectionTitleText, selectionTitle(info.currentLevel));
+        add(Layer::SelectionTitle);
     } else {
-        scene.levelNameText.setString(fromLatin1(info.levelName));
-        layers.push_back(Layer::LevelName);
+        showText(scene.levelNameText, info.levelName);
+        add(Layer::LevelName);
     }
 
-    scene.levelNumberText.setString(levelNumber(info.currentLevel));
+    showText(scene.levelNumberText, levelNumber(info.currentLevel));
     if (selecting) {
-        if (info.leftArrowShown) layers.push_back(Layer::LeftArrow);
-        if (info.rightArrowShown) layers.push_back(Layer::RightArrow);
+        if (info.leftArrowShown) add(Layer::LeftArrow);
+        if (info.rightArrowShown) add(Layer::RightArrow);
     } else {
-        layers.push_back(Layer::LevelNumber);
-        layers.push_back(Layer::Help);
+        add(Layer::LevelNumber);
+        add(Layer::Help);
     }
 
     if (info.moveBudget > 0) {
-        scene.movesLeftText.setString(movesLeftString(info.movesLeft));
+        showText(scene.movesLeftText, movesLeftString(info.movesLeft));
         scene.movesLeftText.setFillColor(info.movesLeft == 0 ? kRed.color() : kWhite.color());
-        layers.push_back(Layer::MovesLeft);
+        add(Layer::MovesLeft);
     }
+}
+
+template <class AddLayer>
+void compose(SceneDrawables& scene, const FrameInfo& info, AddLayer& add) {
+    addBoardLayers(scene, info, add);
+    if (info.screen == Screen::Menu)
+        addMenuLayer(scene, info, add);
+    else
+        addLevelLayer(scene, info, add);
 }
 
 const sf::Drawable& drawableOf(const Scene& scene, Layer layer) {
@@ -113,6 +129,19 @@ const sf::Drawable& drawableOf(const Scene& scene, Layer layer) {
     return scene.tileMap;
 }
 
+template <class AddLayer>
+void addAidLayers(const FrameInfo& info, AddLayer& add) {
+    if (info.screen == Screen::Selection) {
+        add(Layer::SelectionName);
+        add(Layer::SelectionRecord);
+        if (info.recordStarred) add(Layer::RecordStar);
+    } else if (info.screen == Screen::Play) {
+        add(Layer::MovesMade);
+        if (info.newKindsNoteShown) add(Layer::NewKindsNote);
+        if (info.legendShown) add(Layer::Legend);
+    }
+}
+
 } // namespace
 
 Screen screenShown(int32_t level, bool selecting) {
@@ -133,34 +162,35 @@ FrameInfo frameInfoFromGameState() {
 }
 
 std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info) {
-    Layers layers;
-    addBoardLayers(scene, info, layers);
-    if (info.screen == Screen::Menu)
-        addMenuLayer(scene, info, layers);
-    else
-        addLevelLayer(scene, info, layers);
+    std::vector<Layer> layers;
+    auto add = [&layers](Layer layer) { layers.push_back(layer); };
+    compose(scene, info, add);
     return layers;
 }
 
 std::vector<Layer> aidLayers(const FrameInfo& info) {
-    Layers layers;
-    if (info.screen == Screen::Selection) {
-        layers = {Layer::SelectionName, Layer::SelectionRecord};
-        if (info.recordStarred) layers.push_back(Layer::RecordStar);
-    } else if (info.screen == Screen::Play) {
-        layers.push_back(Layer::MovesMade);
-        if (info.newKindsNoteShown) layers.push_back(Layer::NewKindsNote);
-        if (info.legendShown) layers.push_back(Layer::Legend);
-    }
+    std::vector<Layer> layers;
+    auto add = [&layers](Layer layer) { layers.push_back(layer); };
+    addAidLayers(info, add);
     return layers;
 }
 
+bool leavesNoMark(const SceneDrawables& scene, Layer layer) {
+    switch (layer) {
+    case Layer::FlashOverlay: return scene.flashOverlay.getFillColor().a == 0;
+    case Layer::CompletionFade: return scene.completionFade.getFillColor().a == 0;
+    default: return false;
+    }
+}
+
 void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info) {
-    auto layers = composeFrame(scene, info);
-    const auto aids = aidLayers(info);
-    layers.insert(layers.end(), aids.begin(), aids.end());
     target.clear(sf::Color::Transparent);
-    for (const Layer layer : layers) target.draw(drawableOf(scene, layer));
+    // Each layer is drawn as soon as it is composed: the frame keeps no list of its own.
+    auto draw = [&](Layer layer) {
+        if (!leavesNoMark(scene, layer)) target.draw(drawableOf(scene, layer));
+    };
+    compose(scene, info, draw);
+    addAidLayers(info, draw);
 }
 
 } // namespace velmora

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -27,8 +27,9 @@ struct FrameInfo {
     int32_t codeUnderBlock = 0;        // board[playerCell]
     bool leftArrowShown = true;
     bool rightArrowShown = true;
-    std::string levelName;             // Windows-1252 bytes
-    std::array<std::string, kMenuEntryCount> menuEntries;  // Windows-1252 bytes
+    // Windows-1252 bytes, viewed where they are kept: valid for the frame they are read for.
+    std::string_view levelName;
+    std::array<std::string_view, kMenuEntryCount> menuEntries;
     sf::Vector2f menuBarPosition{35.f, 190.f};
     uint8_t fadeAlpha = 0;
     // Drawn over the specified layers (aidLayers); their texts are set when they change.
@@ -82,7 +83,13 @@ std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info);
 // the composed frame, bottom to top. Their strings are not touched here.
 std::vector<Layer> aidLayers(const FrameInfo& info);
 
-// Clears `target` to transparent and draws the composed layers, then the aid layers. Call
+// True for a layer that would leave no mark on the frame: an overlay at alpha 0 (the flash
+// and the fade rest there nearly all the time). Drawing it would still blend every pixel.
+bool leavesNoMark(const SceneDrawables& scene, Layer layer);
+
+// Clears `target` to transparent and draws the composed layers, then the aid layers, but
+// those that leave no mark. Composes as composeFrame and aidLayers do, without keeping the
+// lists. Call
 // applyPublishedEffects(scene) first so the frame shows the workers' latest values.
 void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info);
 

@@ -29,4 +29,11 @@ sf::String fromLatin1(std::string_view bytes) {
     return sf::String(codePoints);
 }
 
+bool sameText(const sf::String& text, std::string_view bytes) {
+    if (text.getSize() != bytes.size()) return false;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (text[i] != codePointOf(static_cast<unsigned char>(bytes[i]))) return false;
+    return true;
+}
+
 } // namespace velmora

@@ -10,4 +10,7 @@ namespace velmora {
 
 sf::String fromLatin1(std::string_view bytes);
 
+// Whether `text` holds exactly what fromLatin1(bytes) would give, without building it.
+bool sameText(const sf::String& text, std::string_view bytes);
+
 } // namespace velmora

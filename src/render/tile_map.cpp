@@ -1,12 +1,17 @@
 #include "render/tile_map.h"
 
-#include "core/board.h"
-
 #include <SFML/Graphics/RenderTarget.hpp>
 
 namespace velmora {
 
-bool buildTileQuads(sf::VertexArray& vertices, unsigned sheetWidth, sf::Vector2u tileSize) {
+BoardCodes snapshotBoard() {
+    BoardCodes codes{};
+    for (int cell = 0; cell < kCellCount; ++cell) codes[cell] = board[cell].load();
+    return codes;
+}
+
+bool buildTileQuads(sf::VertexArray& vertices, const BoardCodes& codes, unsigned sheetWidth,
+                    sf::Vector2u tileSize) {
     const unsigned w = tileSize.x;
     const unsigned h = tileSize.y;
     if (w == 0 || h == 0 || sheetWidth < w) return false;
@@ -17,7 +22,7 @@ bool buildTileQuads(sf::VertexArray& vertices, unsigned sheetWidth, sf::Vector2u
     for (unsigned i = 0; i < kColumns; ++i) {
         for (unsigned j = 0; j < kRows; ++j) {
             const unsigned cell = i + j * kColumns;
-            const auto n = static_cast<unsigned>(board[cell].load());
+            const auto n = static_cast<unsigned>(codes[cell]);
             const unsigned tu = n % tilesPerRow;
             const unsigned tv = n / tilesPerRow;
             sf::Vertex* quad = &vertices[cell * 4];
@@ -36,14 +41,45 @@ bool buildTileQuads(sf::VertexArray& vertices, unsigned sheetWidth, sf::Vector2u
     return true;
 }
 
-bool TileMap::load(const std::string& path, sf::Vector2u tileSize) {
-    if (!tileset.loadFromFile(path)) return false;
-    return buildTileQuads(vertices, tileset.getSize().x, tileSize);
+bool buildTileQuads(sf::VertexArray& vertices, unsigned sheetWidth, sf::Vector2u tileSize) {
+    return buildTileQuads(vertices, snapshotBoard(), sheetWidth, tileSize);
+}
+
+bool TileSheet::refresh() {
+    // The stamp is taken before decoding: a file replaced meanwhile is decoded again next
+    // time. A file changed within the last second is decoded at every rebuild until it has
+    // settled, since its stamp might not show a second change yet.
+    const std::optional<FileStamp> now = stampOf(path_);
+    if (!now) return false;
+    if (now == stamp_ && !now->fresh()) return true;
+    if (!texture_.loadFromFile(path_)) return false;
+    stamp_ = now;
+    ++decodes_;
+    return true;
+}
+
+TileSheet& TileMap::sheetAt(std::string_view path) {
+    const auto found = sheets.find(path);
+    if (found != sheets.end()) return found->second;
+    std::string key(path);
+    return sheets.try_emplace(key, key).first->second;
+}
+
+bool TileMap::load(std::string_view path, sf::Vector2u tileSize) {
+    TileSheet& sheet = sheetAt(path);
+    if (!sheet.refresh()) return false;
+    const BoardCodes codes = snapshotBoard();
+    const bool sameSheet = shown.sheet == &sheet && shown.decodes == sheet.decodes() &&
+                           shown.tileSize == tileSize;
+    if (sameSheet && codes == shown.codes) return true;
+    if (!buildTileQuads(vertices, codes, sheet.texture().getSize().x, tileSize)) return false;
+    shown = {&sheet, sheet.decodes(), tileSize, codes};
+    return true;
 }
 
 void TileMap::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
-    states.texture = &tileset;
+    states.texture = shown.sheet ? &shown.sheet->texture() : nullptr;
     target.draw(vertices, states);
 }
 

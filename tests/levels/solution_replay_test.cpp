@@ -38,7 +38,7 @@ constexpr int kEndlessWorkers = 3;
 // and nothing is left crumbling or fading.
 bool boardAtRest(const testing::VirtualClock& clock) {
     return clock.sleeperCount() == kEndlessWorkers &&
-           std::none_of(board.begin(), board.end(), [](const std::atomic<int32_t>& cell) {
+           std::none_of(board.begin(), board.end(), [](const BoardCell& cell) {
                const int32_t code = cell.load();
                return tile::isCrumbling(code) || tile::isIceTrail(code);
            });

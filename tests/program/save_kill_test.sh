@@ -8,15 +8,16 @@ old="AQE3029"
 new="AQF3029"  # the same run after switching the language back to French
 kept_old=0
 kept_new=0
-# The save is written about a quarter of a second after the close request, once the
-# workers have stopped: the kills close in on that moment from both sides.
-for delay in 0 0.05 0.1 0.15 0.2 $(seq 0.21 0.01 0.32) 1; do
+# The save is written a few hundredths of a second after the close request (the rest of
+# the frame's wait, then the workers stop at once): the kills close in on that moment from
+# both sides, the first ones without even a pause.
+for delay in 0 0 $(seq 0.01 0.01 0.08) 0.1 0.15 0.2 0.3 1; do
     write_save "$old"
     start_game
     wait_for_window
     press Down Down Down Down Return  # from Continue to the language entry
     "$VELMORA_TEST_TOOLS/close_window" "$WINDOW" || fail "close request not sent"
-    sleep "$delay"
+    [ "$delay" = 0 ] || sleep "$delay"
     kill -KILL "$GAME_PID" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
     GAME_PID=""

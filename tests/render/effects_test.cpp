@@ -74,6 +74,16 @@ TEST_F(Effects, PulseBreathesTheGreyDownAndBackOnTheBlocksCell) {
     EXPECT_EQ(greyShown(), 254);
 }
 
+TEST(PulseGrey, HoldsEachStepUntilTheNextFourMillisecondsAreUp) {
+    struct Case {
+        int64_t elapsed;
+        int grey;
+    };
+    const Case cases[] = {{0, 254}, {3, 254}, {4, 253}, {6, 253}, {399, 155},
+                          {400, 156}, {797, 255}, {800, 255}, {5000, 255}, {-2, 254}};
+    for (const Case& c : cases) EXPECT_EQ(pulseGreyAfter(c.elapsed), c.grey) << c.elapsed << " ms";
+}
+
 TEST_F(Effects, PulseKeepsTheBlockOnPlayerCellWhateverAMoveWrote) {
     currentLevel = 0;
     playerCell = cellAt(10, 8);

@@ -162,6 +162,20 @@ TEST_F(Frame, FadeAlphaDarkensOnlyTheBoardLayers) {
     EXPECT_EQ(layers[5], Layer::LevelName);
 }
 
+TEST_F(Frame, OnlyOverlaysAtAlphaZeroAreLeftOut) {
+    FrameInfo info = levelShown(Screen::Play, 0);
+    const Layers layers = composeFrame(scene, info);
+    for (const Layer layer : layers)
+        EXPECT_EQ(leavesNoMark(scene, layer),
+                  layer == Layer::FlashOverlay || layer == Layer::CompletionFade);
+
+    scene.flashOverlay.setFillColor({230, 230, 230, 85});
+    info.fadeAlpha = 30;
+    composeFrame(scene, info);
+    EXPECT_FALSE(leavesNoMark(scene, Layer::FlashOverlay));
+    EXPECT_FALSE(leavesNoMark(scene, Layer::CompletionFade));
+}
+
 TEST_F(Frame, GameStateDecidesTheScreenAndTheCodeUnderTheBlock) {
     EXPECT_EQ(frameInfoFromGameState().screen, Screen::Menu);
     currentLevel = 3;

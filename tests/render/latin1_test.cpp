@@ -26,5 +26,22 @@ TEST(Latin1, AccentedLettersReachTheText) {
     for (const Case& c : cases) EXPECT_EQ(codePoints(fromLatin1(c.bytes)), c.expected);
 }
 
+TEST(Latin1, SameTextComparesCodePointsNotBytes) {
+    const sf::String accented = fromLatin1("Fran\xE7" "ais \x80");
+    struct Case {
+        std::string bytes;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Fran\xE7" "ais \x80", true},
+        {"Fran\xE7" "ais \xE7", false},  // same length, other letter
+        {"Fran\xE7" "ais", false},        // a prefix
+        {"Fran\xE7" "ais \x80!", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sameText(accented, c.bytes), c.same) << c.bytes;
+    EXPECT_TRUE(sameText(sf::String(), ""));
+}
+
 } // namespace
 } // namespace velmora

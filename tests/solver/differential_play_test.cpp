@@ -145,7 +145,7 @@ public:
     }
     bool atRest() const {
         return clock_.sleeperCount() == 1 &&
-               std::none_of(board.begin(), board.end(), [](const std::atomic<int32_t>& cell) {
+               std::none_of(board.begin(), board.end(), [](const BoardCell& cell) {
                    const int32_t code = cell.load();
                    return tile::isCrumbling(code) || tile::isIceTrail(code) ||
                           code == tile::OccupiedFloor;

@@ -35,7 +35,7 @@ public:
     // within `limit` milliseconds.
     bool advanceUntil(const std::function<bool()>& done, int limit);
 
-    int64_t now() const;
+    int64_t now() const override;
     int sleeperCount() const;
 
 private:

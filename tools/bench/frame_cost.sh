@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# What a frame of the game costs next to a bare SFML loop drawing the same board
+# (bare_frame.cpp). Both run one after the other on one Xvfb display, 10 s in each of four
+# screens: the main menu, a level at rest, the level selection, and play with a key every
+# 0.3 s. Prints per screen the medians over the repetitions of the CPU time used in the
+# 10 s, the resident memory at the end, and the time from start to the first mapped
+# window, for the game and the bare program, and their ratios.
+# Then it times how long a close request takes to end the game when 500 key presses are
+# still queued before it.
+# Usage: tools/bench/frame_cost.sh [build folder] [repetitions]   (defaults: build 5)
+# Both programs run without an audio device unless VELMORA_BENCH_AUDIO names an OpenAL Soft
+# output (null: a silent one); then the bare program plays the game's music too, so the
+# comparison stays one of frames.
+# With VELMORA_BENCH_SHOTS=<folder> it keeps a screenshot of each screen measured, to see
+# that every run showed what it was meant to.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../../build}" && pwd)
+reps=${2:-5}
+seconds=10
+
+# close_window is the whole-program tests' helper: a close request as a window manager sends.
+cmake --build "$build" --target velmora velmora-bare-frame velmora-launch-mapped close_window >/dev/null
+game="$build/velmora"
+bare="$build/tools/bench/velmora-bare-frame"
+launch="$build/tools/bench/velmora-launch-mapped"
+close_window="$build/tests/program/close_window"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-bench.XXXXXX")
+xvfb_pid=""
+running=""
+cleanup() {
+    [ -z "$running" ] || kill -9 "$running" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+# An output name OpenAL Soft does not know leaves both programs without an audio device.
+export ALSOFT_DRIVERS=${VELMORA_BENCH_AUDIO:-none}
+bare_music=()
+[ -z "${VELMORA_BENCH_AUDIO:-}" ] || bare_music=(Ressources/music.wav)
+
+ticks_per_second=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+rss_mb() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+
+# The save file each screen starts from (normal colours, AZERTY, French, 480 x 320) and
+# the keys that lead there from the first frame.
+save_for() { case $1 in selection) echo NAF1005 ;; *) echo NAF100-1 ;; esac; }
+keys_for() { case $1 in menu) ;; rest | play) echo Return ;; selection) echo Down Return ;; esac; }
+
+# Presses a move or a restart every 0.3 s until killed: the block walks, crumbles floors,
+# and the restart brings the level back.
+play_keys() {
+    while :; do
+        for key in Right Down Left Up r; do
+            xdotool key "$key"
+            sleep 0.3
+        done
+    done
+}
+
+# start <game|bare> <screen>: starts the program in a fresh working folder, leads it to the
+# screen and sets pid and ms (time to its first mapped window).
+start() {
+    local program=$1 screen=$2
+    rm -rf "$work/run"
+    mkdir "$work/run"
+    cp -r "$build/Ressources" "$work/run/Ressources"
+    rm -f "$work/run/Ressources/save.sav"
+    save_for "$screen" | tr -d '\n' >"$work/run/Ressources/save.sav"
+    if [ "$program" = game ]; then
+        (cd "$work/run" && "$launch" 20 "$game") >"$work/launched" 2>>"$work/output.log"
+    else
+        (cd "$work/run" && "$launch" 20 "$bare" Ressources/tileset.png "${bare_music[@]}") \
+            >"$work/launched" 2>>"$work/output.log"
+    fi
+    read -r pid ms <"$work/launched"
+    running=$pid
+    sleep 1  # start-up ends and the window reaches its place
+    xdotool mousemove 150 150  # the pointer over the window gives it the keyboard
+    for key in $(keys_for "$screen"); do
+        xdotool key "$key"
+        sleep 0.3
+    done
+    sleep 1
+}
+
+# The program is not our child (the launcher started it): watch its process entry.
+ended() { [ ! -e "/proc/$1" ] || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
+wait_end() {
+    while ! ended "$1"; do sleep 0.01; done
+    running=""
+}
+
+# measure <game|bare> <screen>: adds "screen program cpu_seconds rss_mb mapped_ms" to the
+# results and prints it readably.
+measure() {
+    local program=$1 screen=$2 pid ms
+    start "$program" "$screen"
+    local keys_pid="" before after rss
+    [ "$screen" != play ] || { play_keys & keys_pid=$!; }
+    before=$(cpu_ticks "$pid")
+    sleep "$seconds"
+    after=$(cpu_ticks "$pid")
+    rss=$(rss_mb "$pid")
+    [ -z "${VELMORA_BENCH_SHOTS:-}" ] || import -window root "$VELMORA_BENCH_SHOTS/$screen-$program.png"
+    [ -z "$keys_pid" ] || { kill "$keys_pid"; wait "$keys_pid" 2>/dev/null || true; }
+    kill -9 "$pid"
+    wait_end "$pid"
+    local cpu
+    cpu=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN {printf "%.2f", t / hz}')
+    echo "$screen $program $cpu $rss $ms" >>"$work/results"
+    printf '%-9s %-4s cpu %5.2f s  rss %6.1f MB  window after %6.1f ms\n' "$screen" "$program" "$cpu" "$rss" "$ms"
+}
+
+# close_after_burst: milliseconds from a close request, sent right behind 500 queued key
+# presses in a level, to the end of the game.
+close_after_burst() {
+    local pid ms window keys t0
+    start game rest
+    window=$(xdotool search --name '^Velmora$' | head -n 1)
+    keys=$(for _ in $(seq 125); do printf 'Right Down Left Up '; done)
+    xdotool key --delay 0 $keys
+    t0=$EPOCHREALTIME
+    "$close_window" "$window"
+    wait_end "$pid"
+    awk -v a="$t0" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.0f", (b - a) * 1000}'
+}
+
+median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+screens=(menu rest selection play)
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+for rep in $(seq "$reps"); do
+    for screen in "${screens[@]}"; do
+        for program in game bare; do
+            printf 'run %d  ' "$rep"
+            measure "$program" "$screen"
+        done
+    done
+done
+for rep in $(seq "$reps"); do
+    ms=$(close_after_burst)
+    echo "$ms" >>"$work/closes"
+    echo "run $rep  close after 500 queued keys: $ms ms"
+done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+pick() { awk -v s="$1" -v p="$2" -v f="$3" '$1 == s && $2 == p {print $f}' "$work/results" | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", (b > 0) ? a / b : 0}'; }
+echo
+echo "Medians of $reps runs, CPU seconds over $seconds s:"
+printf '| %-9s | %8s | %8s | %5s | %8s | %8s | %5s | %9s | %9s | %5s |\n' screen "game CPU" "bare CPU" ratio \
+    "game RSS" "bare RSS" ratio "game map" "bare map" ratio
+printf '|%s|\n' "-----------|----------|----------|-------|----------|----------|-------|-----------|-----------|-------"
+for screen in "${screens[@]}"; do
+    gc=$(pick "$screen" game 3); bc=$(pick "$screen" bare 3)
+    gr=$(pick "$screen" game 4); br=$(pick "$screen" bare 4)
+    gm=$(pick "$screen" game 5); bm=$(pick "$screen" bare 5)
+    printf '| %-9s | %6.2f s | %6.2f s | %5s | %5.1f MB | %5.1f MB | %5s | %6.0f ms | %6.0f ms | %5s |\n' \
+        "$screen" "$gc" "$bc" "$(ratio "$gc" "$bc")" "$gr" "$br" "$(ratio "$gr" "$br")" \
+        "$gm" "$bm" "$(ratio "$gm" "$bm")"
+done
+echo
+echo "Close after 500 queued keys: median $(median <"$work/closes") ms, slowest $(sort -n "$work/closes" | tail -n 1) ms"
