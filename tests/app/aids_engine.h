@@ -56,7 +56,7 @@ constexpr int kEndlessWorkers = 2;
 
 inline bool boardAtRest(const VirtualClock& clock) {
     return clock.sleeperCount() == kEndlessWorkers && !ruleWorkers().moveRunning() &&
-           std::none_of(board.begin(), board.end(), [](const std::atomic<int32_t>& cell) {
+           std::none_of(board.begin(), board.end(), [](const BoardCell& cell) {
                const int32_t code = cell.load();
                return tile::isCrumbling(code) || tile::isIceTrail(code);
            });
