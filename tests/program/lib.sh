@@ -269,6 +269,17 @@ white_share() {
         -threshold 90% -separate -evaluate-sequence min -format '%[fx:mean]' info:
 }
 
+# Width in pixels of the white text in a scene rectangle (text_width shot x y w h), to
+# compare with the width the game font gives a string (font_width size text).
+text_width() {
+    convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -channel RGB \
+        -threshold 90% -separate -evaluate-sequence min -trim -format '%w' info:
+}
+font_width() {  # font_width size text
+    convert -font "$RES/FORCEDSQUARE.ttf" -pointsize "$1" label:"$2" -trim -format '%w' info:
+}
+near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }  # near a b tolerance
+
 # "x y" (scene) of the first white pixel of a scene rectangle, for a probe to watch.
 first_white_pixel() {
     convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -depth 8 txt:- |
@@ -293,7 +304,12 @@ sheet_pixel() {  # sheet_pixel sheet.png code dx dy
 # slow fade would take a second key as a second skip. False when no fade came within
 # `seconds`.
 FADE_CELLS=(48 80 336 80 624 80 912 80 48 304 336 304 624 304 912 304 48 560 336 560 624 560 912 560)
-press_through_fade() {  # press_through_fade key seconds
+press_through_fade() { press_for_fade lit_again "$@"; }
+# The same, returning as soon as the fade shows.
+press_until_fade() { press_for_fade faded "$@"; }
+press_for_fade() {  # press_for_fade faded|lit_again key seconds
+    local until=$1
+    shift
     local samples="$WORK/fade-probe.txt"
     "$VELMORA_TEST_TOOLS/screen_probe" $(($2 * 1000)) $(screen_points "${FADE_CELLS[@]}") >"$samples" &
     local prober=$!
@@ -304,7 +320,7 @@ press_through_fade() {  # press_through_fade key seconds
         wait_until_ms 4000 fade_seen faded "$samples" && found=0
     done
     # The fade's last frames, then the next level lit.
-    [ "$found" -ne 0 ] || wait_until 5 fade_seen lit_again "$samples" || found=1
+    [ "$found" -ne 0 ] || [ "$until" = faded ] || wait_until 5 fade_seen lit_again "$samples" || found=1
     kill "$prober" 2>/dev/null || true  # it may have run its course
     wait "$prober" 2>/dev/null || [ $? -eq 143 ] || fail "the screen probe failed"
     return "$found"
@@ -339,6 +355,25 @@ in_play() {
 
 # New game from the menu (the cursor on it): the first level shows.
 start_new_game() { press_until 10 Return in_play || fail "New game did not start a level"; }
+
+# The stored solution of a level (letters L U R D), from the solver's file in the tree.
+stored_solution() {
+    awk -v level="$(printf '%02d' "$1")" '$1 == level { print $2 }' \
+        "$(dirname "${BASH_SOURCE[0]}")/../../src/levels/data/solutions.txt"
+}
+
+# The arrow key of a move letter L U R D.
+arrow_key() {
+    case $1 in
+    L) echo Left ;; U) echo Up ;; R) echo Right ;; D) echo Down ;;
+    esac
+}
+
+# Plays move letters with the arrow keys.
+play_letters() {
+    local letters=$1 i
+    for ((i = 0; i < ${#letters}; i++)); do press "$(arrow_key "${letters:i:1}")"; done
+}
 
 # The menu bar is menu.png tinted orange: red strong, blue gone.
 orange() {  # orange "R G B"
