@@ -2,6 +2,7 @@
 
 #include "app/console.h"
 #include "app/worker_inventory.h"
+#include "levels/records.h"
 #include "levels/save_file.h"
 
 #include <atomic>
@@ -45,6 +46,7 @@ void closeGame(Shell& shell) {
 }
 
 void saveGame() {
+    saveRecordsIfChanged();
     if (saveWasUnreadable()) {
         std::fprintf(stderr, "velmora: %s could not be read at start-up; left as it was, "
                              "nothing saved\n", kSavePath.c_str());

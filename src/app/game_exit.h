@@ -11,8 +11,9 @@ namespace velmora {
 // then ends and saves.
 void closeGame(Shell& shell);
 
-// Writes the save file, unless the save found at start-up could not be read: that one is
-// left as it is (the player's progress may still be in it), with a line on stderr.
+// Writes the records when they changed, then the save file, unless the save found at
+// start-up could not be read: that one is left as it is (the player's progress may still
+// be in it), with a line on stderr.
 void saveGame();
 
 // The one line on stderr for an end with status -1: the file and what is wrong with it.

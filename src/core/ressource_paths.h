@@ -12,5 +12,6 @@ inline constexpr const char* kTileSheet = "./Ressources/tileset.png";
 inline constexpr const char* kAltTileSheet = "./Ressources/tilesetAlt.png";
 inline constexpr const char* kIcon = "./Ressources/icon.png";
 inline constexpr const char* kSave = "./Ressources/save.sav";
+inline constexpr const char* kRecords = "./Ressources/records.sav";
 
 } // namespace velmora::ressource

@@ -17,6 +17,7 @@ cases=(
     "menu.png optional"
     "icon.png optional"
     "save.sav optional"
+    "records.sav optional"
 )
 for case in "${cases[@]}"; do
     read -r file kind <<<"$case"
