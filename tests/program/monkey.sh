@@ -65,11 +65,11 @@ while [ "$(now_ms)" -lt "$deadline" ]; do
     [ "$close_at" -lt "$deadline" ] || close_at=$deadline
     while [ "$(now_ms)" -lt "$close_at" ] && game_running; do act; done
     runs=$((runs + 1))
-    if game_running; then
-        close_game  # the Quit entry may have ended it already
-    else
-        wait_exit 1
-    fi
+    # The Quit entry may have closed the window already, even while the close request
+    # is on its way: then the game ends by itself.
+    "$VELMORA_TEST_TOOLS/close_window" "$WINDOW" 2>/dev/null || wait_until 10 game_stopped ||
+        fail "run $((runs)): close request not sent"
+    wait_exit 30
     cp "$WORK/game.log" "$WORK/game-$runs.log"
     check "run $runs: no sanitizer report (see game-$runs.log)" ! reported
     check "run $runs: status 0, got $STATUS" [ "$STATUS" -eq 0 ]
