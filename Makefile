@@ -2,23 +2,30 @@
 # what they need first (as root, or through sudo).
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
-PACKAGES := build-essential cmake pkg-config libsfml-dev googletest libgtest-dev \
-            xvfb xauth xdotool imagemagick x11-utils libx11-dev libopenal-dev \
+PLAY_PACKAGES := build-essential cmake pkg-config libsfml-dev libx11-dev libopenal-dev
+PACKAGES := $(PLAY_PACKAGES) googletest libgtest-dev xvfb xauth xdotool imagemagick x11-utils \
             dpkg-dev file lintian desktop-file-utils appstream
 # Some kernels randomise mappings more than ThreadSanitizer accepts; run it without.
 NO_ASLR := $(shell command -v setarch >/dev/null && echo "setarch $$(uname -m) -R")
 
-.PHONY: deps build play package test test-sanitizers clean
+.PHONY: deps deps-play build play package test test-sanitizers clean
 
 deps:
 	$(SUDO) apt-get update -qq
 	$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $(PACKAGES)
 
+deps-play:
+	$(SUDO) apt-get update -qq
+	$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $(PLAY_PACKAGES)
+
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 	cmake --build build -j$(JOBS)
 
-play: build
+# Only the game: no test is built, so GoogleTest and the test tools are not needed.
+play: deps-play
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build build -j$(JOBS) --target velmora
 	cd build && ./velmora
 
 # The .deb, in build/: install it with `apt install ./build/velmora_*.deb`.

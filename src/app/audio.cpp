@@ -1,7 +1,8 @@
 #include "app/audio.h"
 
-#include "app/ressource_paths.h"
 #include "core/events.h"
+#include "core/regular_file.h"
+#include "core/ressource_paths.h"
 
 #include <AL/alc.h>
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -16,39 +17,51 @@ bool decodes(const std::string& path) {
     return file.openFromFile(path);
 }
 
+std::optional<FileFailure> failureOf(const char* path) {
+    std::string problem = soundFileProblem(path);
+    if (problem.empty()) return std::nullopt;
+    return FileFailure{path, std::move(problem)};
+}
+
 } // namespace
 
 // The library opens the device and makes its context current with its first audio
 // object, and leaves no context when no device could be opened.
 bool audioDeviceOpen() { return alcGetCurrentContext() != nullptr; }
 
+std::string soundFileProblem(const std::string& path) {
+    std::string problem = fileProblem(path);
+    if (problem.empty() && !decodes(path)) problem = "not a sound file the game can read";
+    return problem;
+}
+
 bool loadSoundFile(sf::SoundBuffer& buffer, const std::string& path) {
-    if (!decodes(path)) return false;
+    if (!soundFileProblem(path).empty()) return false;
     // Can only fail for want of a device now; the game then plays on without sound.
     buffer.loadFromFile(path);
     return true;
 }
 
 bool openMusicFile(sf::Music& music, const std::string& path) {
-    if (!decodes(path)) return false;
+    if (!soundFileProblem(path).empty()) return false;
     music.openFromFile(path);
     return true;
 }
 
-bool startAudio(Audio& audio) {
-    if (!loadSoundFile(audio.pickupBuffer, ressource::kPickupSound)) return false;
-    if (!loadSoundFile(audio.selectBuffer, ressource::kSelectSound)) return false;
+std::optional<FileFailure> startAudio(Audio& audio) {
+    if (!loadSoundFile(audio.pickupBuffer, ressource::kPickupSound)) return failureOf(ressource::kPickupSound);
+    if (!loadSoundFile(audio.selectBuffer, ressource::kSelectSound)) return failureOf(ressource::kSelectSound);
     audio.pickupSound.setBuffer(audio.pickupBuffer);
     audio.pickupSound.setVolume(kSoundVolume);
     audio.selectSound.setBuffer(audio.selectBuffer);
     audio.selectSound.setVolume(kSoundVolume);
 
-    if (!openMusicFile(audio.music, ressource::kMusic)) return false;
+    if (!openMusicFile(audio.music, ressource::kMusic)) return failureOf(ressource::kMusic);
     audio.deviceOpen = audioDeviceOpen();
     if (audio.deviceOpen) audio.music.play();
     audio.music.setLoop(true);
     audio.pickupsHeard = pickupCount.load();
-    return true;
+    return std::nullopt;
 }
 
 void toggleMute(Audio& audio) {

@@ -6,6 +6,7 @@
 #include <SFML/Audio/SoundBuffer.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -29,6 +30,15 @@ struct Audio {
 // Whether the library found an audio device; valid once an audio object exists.
 bool audioDeviceOpen();
 
+// A game file that could not serve, and why ("missing", "not a regular file", ...).
+struct FileFailure {
+    std::string file;
+    std::string reason;
+};
+
+// Why `path` cannot be loaded as a sound or music, or an empty string when it can.
+std::string soundFileProblem(const std::string& path);
+
 // Loads a sound from `path`. False only when the file is missing or does not decode: a
 // file that decodes is accepted even where no audio device exists, and then plays silently.
 bool loadSoundFile(sf::SoundBuffer& buffer, const std::string& path);
@@ -36,9 +46,9 @@ bool loadSoundFile(sf::SoundBuffer& buffer, const std::string& path);
 bool openMusicFile(sf::Music& music, const std::string& path);
 
 // Loads both sounds at their volume and starts the looping music (only where a device
-// opened). False when one of the three files is missing or does not decode; the game
-// cannot start without them.
-bool startAudio(Audio& audio);
+// opened). Names the first of the three files that is missing or does not decode; the
+// game cannot start without them.
+std::optional<FileFailure> startAudio(Audio& audio);
 
 // M: music 100 -> 0 and sounds 40 -> 0, or everything back on.
 void toggleMute(Audio& audio);

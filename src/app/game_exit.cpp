@@ -2,13 +2,84 @@
 
 #include "app/console.h"
 #include "app/worker_inventory.h"
+#include "levels/records.h"
+#include "levels/save_file.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+// Last: Xlib's macros (None, Status, True...) would clash with the headers above.
+#include <X11/Xlib.h>
 
 namespace velmora {
+namespace {
+
+std::atomic<bool> closeSignalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+std::atomic<bool> saveOnLostDisplay{false};
+
+void onCloseSignal(int) { closeSignalled.store(true); }
+
+// Xlib calls this when the display goes away and exits the process if it returns; never
+// return, and leave out the static destructors, which would talk to the lost display.
+int onLostDisplay(Display*) {
+    stopEndlessWorkers();
+    const bool saving = saveOnLostDisplay.exchange(false);
+    std::fprintf(stderr, "velmora: the connection to the display was lost%s\n",
+                 saving ? "; saving and ending" : "; ending");
+    if (saving) saveGame();
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void stopWorkersAtExit() { stopEndlessWorkers(); }
+
+} // namespace
 
 void closeGame(Shell& shell) {
     stopEndlessWorkers();
     showConsole();
     shell.window.close();
 }
+
+void saveGame() {
+    saveRecordsIfChanged();
+    if (saveWasUnreadable()) {
+        std::fprintf(stderr, "velmora: %s could not be read at start-up; left as it was, "
+                             "nothing saved\n", kSavePath.c_str());
+        return;
+    }
+    writeSaveFile();
+}
+
+int failOnFile(const std::string& file, const std::string& reason) {
+    std::fprintf(stderr, "velmora: %s: %s\n", file.c_str(), reason.c_str());
+    return -1;
+}
+
+void handleCloseSignals() {
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction action {};
+        if (number != SIGTERM && ::sigaction(number, nullptr, &action) == 0 &&
+            action.sa_handler == SIG_IGN)
+            continue;
+        action = {};
+        action.sa_handler = onCloseSignal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(number, &action, nullptr);
+    }
+}
+
+bool closeRequestedBySignal() { return closeSignalled.load(); }
+
+void guardEveryExit() {
+    std::atexit(stopWorkersAtExit);
+    XSetIOErrorHandler(onLostDisplay);
+}
+
+void allowSaveOnLostDisplay(bool allowed) { saveOnLostDisplay.store(allowed); }
 
 } // namespace velmora

@@ -1,11 +1,37 @@
 #pragma once
-// The way out that the close button and the menu's Quit share.
+// The ways out of the game: the close button and the menu's Quit, a close asked for by a
+// signal, a lost display, and a file the game cannot do without.
 #include "app/shell.h"
+
+#include <string>
 
 namespace velmora {
 
 // Stops the endless workers, gives the console back and closes the window; the main loop
 // then ends and saves.
 void closeGame(Shell& shell);
+
+// Writes the records when they changed, then the save file, unless the save found at
+// start-up could not be read: that one is left as it is (the player's progress may still
+// be in it), with a line on stderr.
+void saveGame();
+
+// The one line on stderr for an end with status -1: the file and what is wrong with it.
+// Returns -1, the status to end with.
+int failOnFile(const std::string& file, const std::string& reason);
+
+// SIGTERM, SIGHUP and SIGINT ask for a close like the window's close button: the main
+// loop sees the request and saves. A signal the game was started with ignored (nohup, a
+// background job) stays ignored.
+void handleCloseSignals();
+bool closeRequestedBySignal();
+
+// From the moment the workers exist: any exit stops them first (an sf::Thread still
+// running at exit would hold the process for ever), and a lost display ends the game at
+// once with status 1, saving as a close would once saving is allowed.
+void guardEveryExit();
+// Whether a lost display may write the save: only once the save was read (or the defaults
+// would overwrite it), and no more once the game ended without saving.
+void allowSaveOnLostDisplay(bool allowed);
 
 } // namespace velmora

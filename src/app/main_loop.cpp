@@ -11,7 +11,6 @@
 #include "core/game_state.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
-#include "levels/records.h"
 #include "levels/save_file.h"
 #include "levels/settings.h"
 #include "render/effects.h"
@@ -32,6 +31,22 @@ bool rebuildTileMap(Shell& shell) {
     return loadTileMap(shell.scene, tileSheetPath(settings.alternativeColours));
 }
 
+// The tile sheet is gone: stop the workers so the process can end, and save nothing. The
+// alternative sheet may be asked for by the save itself, at every start: say how to get
+// back into the game.
+int abandon(Shell& shell) {
+    allowSaveOnLostDisplay(false);
+    stopEndlessWorkers();
+    shell.window.close();
+    const char* sheet = tileSheetPath(settings.alternativeColours);
+    std::string reason = tileSheetProblem(sheet);
+    if (settings.alternativeColours)
+        reason += "; the alternative colours need it: restore the file, or delete " +
+                  kSavePath.relative_path().lexically_normal().string() +
+                  " to start in the normal colours";
+    return failOnFile(sheet, reason);
+}
+
 // Handled or dropped, every key press is followed by a rebuild of the tile map. False
 // when that rebuild failed.
 bool onKeyPress(Shell& shell, sf::Keyboard::Key key) {
@@ -50,6 +65,7 @@ bool handleEvents(Shell& shell) {
             if (!onKeyPress(shell, event.key.code)) return false;
         }
     }
+    if (closeRequestedBySignal() && shell.window.isOpen()) closeGame(shell);
     return true;
 }
 
@@ -88,13 +104,6 @@ void presentFrame(Shell& shell) {
     shell.window.display();
 }
 
-// The tile sheet is gone: stop the workers so the process can end, and save nothing.
-int abandon(Shell& shell) {
-    stopEndlessWorkers();
-    shell.window.close();
-    return -1;
-}
-
 } // namespace
 
 int runMainLoop(Shell& shell) {
@@ -107,8 +116,8 @@ int runMainLoop(Shell& shell) {
         // just no window left to draw in.
         if (shell.window.isOpen()) presentFrame(shell);
     }
-    writeSaveFile();
-    saveRecordsIfChanged();
+    allowSaveOnLostDisplay(false);
+    saveGame();
     return 0;
 }
 

@@ -27,11 +27,8 @@ constexpr Wording kQwertyText{"Clavier : QWERTY", "Keyboard : QWERTY"};
 constexpr Wording kLanguageText{"Langue : Fran\xE7" "ais", "Language : English"};
 constexpr Wording kQuitText{"Quitter", "Quit"};
 
-constexpr float kBarX = 35.0F;
-constexpr float kBarTop = 126.0F;
-constexpr float kBarStep = 64.0F;
 // Leaving a level puts the bar one unit above its place for Continue until it next moves.
-constexpr float kBarTopAfterLeaving = 125.0F;
+constexpr float kBarTopAfterLeaving = kMenuBarTop - 1.0F;
 
 const char* inLanguage(const Wording& wording) {
     return settings.language == Language::English ? wording.english : wording.french;
@@ -65,7 +62,7 @@ void setEntriesForLanguage() {
 
 void placeCursor(int32_t entry) {
     menuCursor = entry;
-    menuBarPosition = {kBarX, kBarTop + kBarStep * static_cast<float>(entry)};
+    menuBarPosition = {kMenuBarX, kMenuBarTop + kMenuEntryStep * static_cast<float>(entry)};
 }
 
 void switchLanguage() {
@@ -79,8 +76,13 @@ void switchLanguage() {
 } // namespace
 
 int32_t menuCursor = static_cast<int32_t>(MenuEntry::NewGame);
-MenuBarPosition menuBarPosition{kBarX, kBarTop + kBarStep};
+MenuBarPosition menuBarPosition{kMenuBarX, kMenuBarStartY};
 std::array<std::string, kMenuEntryCount> menuEntries{};
+
+void resetMenu() {
+    placeCursor(static_cast<int32_t>(MenuEntry::NewGame));
+    menuEntries = {};
+}
 
 void applySettingsToMenu() {
     setEntriesForLanguage();

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu: seven entries, a highlight bar, and the four options that take effect at
-// once. Main thread only. The app copies the texts (Latin-1 bytes) and the bar position
+// once. Main thread only. The app copies the texts (Windows-1252 bytes) and the bar position
 // onto the drawn objects each frame.
 #include "app/resolution.h"
 #include "render/scene.h"  // kMenuEntryCount: the drawn entries and these are the same seven
@@ -29,6 +29,10 @@ struct MenuBarPosition {
 extern int32_t menuCursor;                                   // 0..6
 extern MenuBarPosition menuBarPosition;                      // top-left of the bar
 extern std::array<std::string, kMenuEntryCount> menuEntries;  // as the options set them
+
+// The cursor on New game, the bar at its place and no entry texts: the state before
+// start-up applies the settings (tests).
+void resetMenu();
 
 // What the app still has to do after a menu key.
 enum class MenuOutcome { Nothing, PlaySelectSound, Quit };

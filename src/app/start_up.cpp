@@ -2,6 +2,7 @@
 
 #include "app/aids.h"
 #include "app/console.h"
+#include "app/game_exit.h"
 #include "app/main_loop.h"
 #include "app/menu.h"
 #include "app/resolution.h"
@@ -39,24 +40,28 @@ void applySavedSettings(sf::RenderWindow& window) {
 } // namespace
 
 int startUp() {
+    handleCloseSignals();
     hideConsole();
     fillBoard(tile::Background);
 
     // Large, and the workers read the board while it lives: kept off the stack and alive
     // until the loop has ended.
     auto shell = std::make_unique<Shell>();
-    if (!startAudio(shell->audio)) return -1;
+    if (auto failure = startAudio(shell->audio)) return failOnFile(failure->file, failure->reason);
 
     openGameWindow(shell->window);
     buildScene(shell->scene);
     buildAidOverlay(shell->aidOverlay, shell->scene.gameFont);
     // The colours setting is not read yet: the first sheet is always the normal one.
-    if (!loadTileMap(shell->scene, tileSheetPath(false))) return -1;
+    const char* sheet = tileSheetPath(false);
+    if (!loadTileMap(shell->scene, sheet)) return failOnFile(sheet, tileSheetProblem(sheet));
 
     connectTeleportFlash();
     startWindowWorkers();
+    guardEveryExit();
     setWindowIcon(shell->window);
     applySavedSettings(shell->window);
+    allowSaveOnLostDisplay(true);
     buildLevelTables();
     connectRecords();
     return runMainLoop(*shell);

@@ -1,6 +1,7 @@
 #include "app/window_setup.h"
 
-#include "app/ressource_paths.h"
+#include "core/regular_file.h"
+#include "core/ressource_paths.h"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -27,7 +28,7 @@ void openGameWindow(sf::RenderWindow& window) {
 
 void setWindowIcon(sf::Window& window) {
     sf::Image picture;
-    if (!picture.loadFromFile(ressource::kIcon)) return;
+    if (!fileProblem(ressource::kIcon).empty() || !picture.loadFromFile(ressource::kIcon)) return;
     const sf::Vector2u size = picture.getSize();
     if (size.x < kIconSide || size.y < kIconSide) return;
     // A larger picture gives its top-left 32 x 32 pixels: its rows are longer than the

@@ -6,7 +6,15 @@
 
 namespace velmora {
 
-std::atomic<int32_t> playerCell{17};
+namespace {
+
+// The values the process starts with, and every reset puts back.
+constexpr int32_t kStartCell = 17;
+constexpr int32_t kBlockStart = 162;  // scene units, on both axes
+
+} // namespace
+
+std::atomic<int32_t> playerCell{kStartCell};
 std::atomic<int32_t> movesLeft{-1};
 std::atomic<bool> gatePhase{true};
 std::atomic<bool> keyTakenA{false};
@@ -26,8 +34,13 @@ std::atomic<bool> skipRequested{false};
 std::atomic<bool> leftArrowShown{true};
 std::atomic<bool> rightArrowShown{true};
 
-std::atomic<int32_t> playerBlockX{162};
-std::atomic<int32_t> playerBlockY{162};
+std::atomic<int32_t> playerBlockX{kBlockStart};
+std::atomic<int32_t> playerBlockY{kBlockStart};
+
+Screen screenShown(int32_t level, bool selecting) {
+    if (level == -1) return Screen::Menu;
+    return selecting ? Screen::Selection : Screen::Play;
+}
 
 void placePlayerBlockOn(int cell) {
     playerBlockX.store(columnOf(cell) * kTileSize + 1);
@@ -38,7 +51,7 @@ void resetGameState() {
     // A board filled anew is no longer any level that was loaded on it.
     beginLevelGeneration();
     fillBoard(tile::Background);
-    playerCell = 17;
+    playerCell = kStartCell;
     movesLeft = -1;
     gatePhase = true;
     keyTakenA = false;
@@ -56,8 +69,8 @@ void resetGameState() {
     skipRequested = false;
     leftArrowShown = true;
     rightArrowShown = true;
-    playerBlockX = 162;
-    playerBlockY = 162;
+    playerBlockX = kBlockStart;
+    playerBlockY = kBlockStart;
 }
 
 } // namespace velmora

@@ -29,6 +29,11 @@ extern std::atomic<bool> skipRequested;
 extern std::atomic<bool> leftArrowShown;
 extern std::atomic<bool> rightArrowShown;
 
+// Which screen the flow shows: the main menu while no level is shown, the level selection
+// while it is open, play otherwise.
+enum class Screen { Menu, Selection, Play };
+Screen screenShown(int32_t currentLevel, bool selectionOpen);
+
 // Where the block is drawn (scene units). Rules and workers publish it here; the main
 // thread copies it onto the drawn shape before each frame.
 extern std::atomic<int32_t> playerBlockX;

@@ -12,6 +12,7 @@
 namespace velmora {
 
 inline constexpr int kLevelCount = 30;
+inline constexpr int32_t kLastLevel = kLevelCount - 1;
 
 using LevelGrid = std::array<int32_t, kCellCount>;
 

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kFadeStep = 30;
 constexpr int kFadeOpaque = 255;
-constexpr int32_t kLastLevel = kLevelCount - 1;
 
 std::atomic<uint32_t> loadsDone{0};
 
@@ -66,6 +65,12 @@ void noteFinishedLevel(int32_t level) {
 }
 
 } // namespace
+
+void resetLevelFlow() {
+    levelNameText.clear();
+    levelLoading = false;
+    completionFadeAlpha = 0;
+}
 
 void showLevelName(int level) { levelNameText = levelName(settings.language, level); }
 

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-// The string levelNameText shows (Latin-1 bytes). Main thread only; the app copies it onto
+// The string levelNameText shows (Windows-1252 bytes). Main thread only; the app copies it onto
 // the drawn text.
 extern std::string levelNameText;
 // Sets levelNameText to the name of `level` in the current language.
@@ -49,6 +49,9 @@ bool isLevelFinished();
 void resetLevel();
 // K: the level on the board counts as finished at the next completion step.
 void requestSkip();
+
+// The name, the load flag and the fade back to their start values (tests).
+void resetLevelFlow();
 
 // Alpha of the completion fade for the frame being drawn, 0 when no fade is running.
 // Main thread only; the app copies it onto the fade rectangle.

@@ -11,8 +11,6 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t kLastLevel = kLevelCount - 1;
-
 // The highest level reached at the moment progressIsHighest was last cleared (start-up,
 // Continue, starting a level from the selection). In play the flag is clear but completions
 // raise `progress` to the level reached, so the flag alone cannot say whether the highest

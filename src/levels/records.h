@@ -12,6 +12,7 @@
 // anything past the first 64 KiB is skipped and the rest still counts. A file without the
 // version line reads as no records; a file from a newer version too, and it is never
 // overwritten, so going back to an older game loses nothing. Main thread only.
+#include "core/ressource_paths.h"
 #include "core/tile_kinds.h"
 #include "levels/catalogue.h"
 
@@ -24,7 +25,7 @@
 
 namespace velmora {
 
-inline const std::filesystem::path kRecordsPath = "./Ressources/records.sav";
+inline const std::filesystem::path kRecordsPath = ressource::kRecords;
 
 struct Records {
     std::array<std::optional<int32_t>, kLevelCount> fewestMoves;  // set once finished

@@ -1,5 +1,6 @@
 #include "levels/save_file.h"
 
+#include "core/regular_file.h"
 #include "levels/catalogue.h"
 #include "levels/progress.h"
 
@@ -7,11 +8,12 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -59,31 +61,101 @@ int32_t parseProgress(std::string_view line) {
     return std::min(number, kLevelCount) - 1;
 }
 
-// Writes all of `contents` to a new file and forces it to the disk, so that the rename
-// that follows never puts a half-written or unwritten file in place of the old save.
-bool writeDurably(const std::filesystem::path& file, std::string_view contents) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool written = true;
+// Writes all of `contents` at the start of the open file `fd` and forces it to the disk.
+bool writeAllDurably(int fd, std::string_view contents) {
     std::size_t done = 0;
-    while (written && done < contents.size()) {
-        const ssize_t count = ::write(fd, contents.data() + done, contents.size() - done);
+    while (done < contents.size()) {
+        const ssize_t count = ::pwrite(fd, contents.data() + done, contents.size() - done,
+                                       static_cast<off_t>(done));
         if (count < 0 && errno == EINTR) continue;
-        written = count > 0;
-        if (written) done += static_cast<std::size_t>(count);
+        if (count <= 0) return false;
+        done += static_cast<std::size_t>(count);
     }
-    written = written && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && written;
+    return ::fsync(fd) == 0;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
 }
 
 // The rename is durable only once the folder holding it reaches the disk too.
-void syncFolderOf(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+void syncFolder(int folderFd) { ::fsync(folderFd); }
+
+// Another game may close in the same folder at the same time: every write takes this lock
+// on the folder itself, which is never replaced (unlike the save) and needs no file of its
+// own (so it works in a folder where nothing can be created).
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& file)
+        : fd_(::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0) {
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {}
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// What a killed write left beside the save ("save.sav.tmp" and its unique-named kin).
+// Only called under the folder lock, when no other game is writing one. Unlinking never
+// follows a link; a directory at that name is none of ours and stays.
+void removeStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = temporarySavePath(path).filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        if (entry.symlink_status(error).type() == std::filesystem::file_type::directory) continue;
+        ::unlink(entry.path().c_str());
+    }
 }
+
+// The first line of the open file, at most kLineLength characters. False on a read error.
+bool readLine(int fd, std::string& line) {
+    char c = '\0';
+    while (line.size() < kLineLength) {
+        const ssize_t count = ::read(fd, &c, 1);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0 || c == '\n') break;
+        line += c;
+    }
+    return true;
+}
+
+// The level number a save on disk keeps (as progressToStore() gives it), -1 when it keeps
+// none or cannot be read.
+int32_t storedLevelOnDisk(const std::filesystem::path& path) {
+    const OpenedFile opened = openRegularFile(path);
+    if (opened.state != FileState::Regular) return -1;
+    std::string line;
+    const bool read = readLine(opened.fd, line);
+    ::close(opened.fd);
+    const int32_t progressRead = read ? parseProgress(line) : -1;
+    return progressRead == -1 ? -1 : std::min(progressRead + 1, kLastLevel);
+}
+
+// The folder refuses a new file but the save itself may be writable: write it where it
+// is. The new line goes over the old one first and the file is cut to its length after,
+// so a crash in between leaves the new line followed by old bytes nobody reads.
+bool overwriteInPlace(const std::filesystem::path& path, std::string_view line) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                   writeAllDurably(fd, line) &&
+                   ::ftruncate(fd, static_cast<off_t>(line.size())) == 0 && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written;
+}
+
+bool saveUnreadable = false;
 
 } // namespace
 
@@ -119,46 +191,87 @@ std::filesystem::path temporarySavePath(const std::filesystem::path& path) {
 }
 
 void readSaveFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
+    const OpenedFile opened = openRegularFile(path);
     std::string line;
-    char c = '\0';
-    while (line.size() < kLineLength && file.get(c) && c != '\n') line += c;
+    saveUnreadable = opened.state == FileState::Unreadable;
+    if (opened.state == FileState::Regular) {
+        saveUnreadable = !readLine(opened.fd, line);
+        ::close(opened.fd);
+        if (saveUnreadable) line.clear();
+    }
     const SaveContents contents = parseSaveLine(line, settings);
     settings = contents.settings;
     restoreProgress(contents.progress);
 }
 
+bool saveWasUnreadable() { return saveUnreadable; }
+
+void resetSaveFileState() { saveUnreadable = false; }
+
 namespace {
 
-bool writeTemporaryFile(const std::filesystem::path& path, std::string_view contents) {
-    const std::filesystem::path temporary = temporarySavePath(path);
-    if (writeDurably(temporary, contents)) return true;
-    ::unlink(temporary.c_str());
-    return false;
+// A unique new file beside `path` holding `contents`, created by this call: never a link or
+// a file someone put there.
+std::optional<std::filesystem::path> writeTemporaryFile(const std::filesystem::path& path,
+                                                        std::string_view contents,
+                                                        int* createError) {
+    std::string name = temporarySavePath(path).string() + "XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (createError) *createError = fd < 0 ? errno : 0;
+    if (fd < 0) return std::nullopt;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool written = ::fchmod(fd, 0666 & ~mask) == 0 && writeAllDurably(fd, contents);
+    written = ::close(fd) == 0 && written;
+    if (written) return std::filesystem::path(name);
+    ::unlink(name.c_str());
+    return std::nullopt;
+}
+
+// The new file in place of the old one, under `lock`. Where the folder refuses a new file,
+// `inPlace` says whether the file may be rewritten where it is instead.
+bool replaceUnderLock(const FolderLock& lock, const std::filesystem::path& path,
+                      std::string_view contents, bool inPlace) {
+    if (lock.fd() < 0) return false;
+    removeStaleTemporaries(path);
+    int createError = 0;
+    const auto temporary = writeTemporaryFile(path, contents, &createError);
+    if (!temporary) {
+        const bool refused = createError == EACCES || createError == EPERM;
+        return inPlace && refused && overwriteInPlace(path, contents);
+    }
+    if (!replaceSaveWithTemporary(*temporary, path)) return false;
+    syncFolder(lock.fd());
+    return true;
 }
 
 } // namespace
 
-bool writeTemporarySave(const std::filesystem::path& path) {
-    return writeTemporaryFile(path, formatSaveLine(settings, progressToStore()));
+std::optional<std::filesystem::path> writeTemporarySave(const std::filesystem::path& path,
+                                                        int32_t highest, int* createError) {
+    return writeTemporaryFile(path, formatSaveLine(settings, highest), createError);
 }
 
-bool replaceSaveWithTemporary(const std::filesystem::path& path) {
-    const std::filesystem::path temporary = temporarySavePath(path);
+bool replaceSaveWithTemporary(const std::filesystem::path& temporary,
+                              const std::filesystem::path& path) {
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    syncFolderOf(path);
     return true;
 }
 
 bool replaceFileDurably(const std::filesystem::path& path, std::string_view contents) {
-    return writeTemporaryFile(path, contents) && replaceSaveWithTemporary(path);
+    const FolderLock lock(path);
+    return replaceUnderLock(lock, path, contents, false);
 }
 
 bool writeSaveFile(const std::filesystem::path& path) {
-    return replaceFileDurably(path, formatSaveLine(settings, progressToStore()));
+    if (saveUnreadable) return false;
+    const FolderLock lock(path);
+    // Another game may have saved further progress since this one started: keep it.
+    const int32_t highest = std::max(progressToStore(), storedLevelOnDisk(path));
+    return replaceUnderLock(lock, path, formatSaveLine(settings, highest), true);
 }
 
 } // namespace velmora

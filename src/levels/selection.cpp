@@ -10,8 +10,6 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t kLastLevel = kLevelCount - 1;
-
 void reloadPreview() {
     applyArrowRule();
     launchLoadLevel();

@@ -4,4 +4,6 @@ namespace velmora {
 
 Settings settings{};
 
+void resetSettings() { settings = Settings{}; }
+
 } // namespace velmora

@@ -16,4 +16,7 @@ struct Settings {
 
 extern Settings settings;
 
+// Back to the defaults (tests).
+void resetSettings();
+
 } // namespace velmora

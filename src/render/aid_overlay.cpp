@@ -1,6 +1,6 @@
 #include "render/aid_overlay.h"
 
-#include "render/latin1.h"
+#include "core/windows1252.h"
 #include "render/scene_data.h"
 
 namespace velmora {
@@ -24,7 +24,7 @@ constexpr float kArrowOutline = 2.f;
 
 void layOutNotice(AidOverlay& overlay, const std::string& notice) {
     sf::Text& text = overlay.noticeText;
-    text.setString(fromLatin1(notice));
+    text.setString(fromWindows1252(notice));
     for (unsigned size = kNoticeSize; size >= kNoticeSmallestSize; --size) {
         text.setCharacterSize(size);
         if (text.getLocalBounds().width <= kNoticeRight - kNoticeLeftmost) break;

@@ -1,6 +1,6 @@
 #include "render/aid_texts.h"
 
-#include "render/latin1.h"
+#include "core/windows1252.h"
 #include "render/scene_data.h"
 
 #include <array>
@@ -72,9 +72,9 @@ void buildAidTexts(SceneDrawables& scene) {
 
 void showSelectionRecord(SceneDrawables& scene, const std::string& name,
                          const std::string& record) {
-    scene.selectionNameText.setString(fromLatin1(name));
+    scene.selectionNameText.setString(fromWindows1252(name));
     place(scene.selectionNameText, kSceneCentreX, kSelectionNameTop, 0.5f);
-    scene.selectionRecordText.setString(fromLatin1(record));
+    scene.selectionRecordText.setString(fromWindows1252(record));
     place(scene.selectionRecordText, kSceneCentreX, kSelectionRecordTop, 0.5f);
     const sf::FloatRect line = scene.selectionRecordText.getGlobalBounds();
     scene.recordStar.setPosition(line.left + line.width + kStarGap + kStarOuter,
@@ -82,12 +82,12 @@ void showSelectionRecord(SceneDrawables& scene, const std::string& name,
 }
 
 void showMovesMade(SceneDrawables& scene, const std::string& text) {
-    scene.movesMadeText.setString(fromLatin1(text));
+    scene.movesMadeText.setString(fromWindows1252(text));
     place(scene.movesMadeText, kMovesMadeRight, kMovesMadeTop, 1.f);
 }
 
 void showNewKindsNote(SceneDrawables& scene, const std::string& text) {
-    scene.newKindsText.setString(fromLatin1(text));
+    scene.newKindsText.setString(fromWindows1252(text));
     place(scene.newKindsText, kNotePlace.x, kNotePlace.y, 0.f);
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/board.h"
 #include "core/game_state.h"
+#include "core/windows1252.h"
 #include "render/hud_text.h"
-#include "render/latin1.h"
 #include "render/scene_data.h"
 
 namespace velmora {
@@ -21,7 +21,7 @@ Layer menuEntryLayer(std::size_t entry) {
 // A text's string is replaced only when its bytes say something else: an unchanged text
 // then costs neither a conversion nor a new layout.
 void showText(sf::Text& text, std::string_view bytes) {
-    if (!sameText(text.getString(), bytes)) text.setString(fromLatin1(bytes));
+    if (!sameText(text.getString(), bytes)) text.setString(fromWindows1252(bytes));
 }
 
 // Each compose step hands its layers, bottom to top, to `add`.
@@ -143,11 +143,6 @@ void addAidLayers(const FrameInfo& info, AddLayer& add) {
 }
 
 } // namespace
-
-Screen screenShown(int32_t level, bool selecting) {
-    if (level == -1) return Screen::Menu;
-    return selecting ? Screen::Selection : Screen::Play;
-}
 
 FrameInfo frameInfoFromGameState() {
     FrameInfo info;

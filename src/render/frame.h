@@ -1,5 +1,6 @@
 #pragma once
 // Composing one frame: the board layers, then the layer of the screen that is shown.
+#include "core/game_state.h"
 #include "render/scene.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace velmora {
-
-enum class Screen { Menu, Selection, Play };
-
-// The main menu while no level is shown, the level selection while it is open, play else.
-Screen screenShown(int32_t currentLevel, bool selectionOpen);
 
 // Everything the frame needs beyond the scene, read once per frame by the main loop.
 struct FrameInfo {
@@ -30,7 +26,7 @@ struct FrameInfo {
     // Windows-1252 bytes, viewed where they are kept: valid for the frame they are read for.
     std::string_view levelName;
     std::array<std::string_view, kMenuEntryCount> menuEntries;
-    sf::Vector2f menuBarPosition{35.f, 190.f};
+    sf::Vector2f menuBarPosition{kMenuBarX, kMenuBarStartY};
     uint8_t fadeAlpha = 0;
     // Drawn over the specified layers (aidLayers); their texts are set when they change.
     bool recordStarred = false;        // the selected level was finished in par

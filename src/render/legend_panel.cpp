@@ -1,7 +1,7 @@
 #include "render/legend_panel.h"
 
 #include "core/board.h"
-#include "render/latin1.h"
+#include "core/windows1252.h"
 #include "render/scene_data.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -65,7 +65,7 @@ void LegendPanel::build(const sf::Font& font, const std::string& title,
     pictures.setPrimitiveType(sf::Quads);
 
     texts.clear();
-    texts.emplace_back(fromLatin1(title), font, kTitleSize);
+    texts.emplace_back(fromWindows1252(title), font, kTitleSize);
     texts.back().setPosition(kTitlePlace.vector());
 
     const LegendLayout layout = layOutLegend(rows.size());
@@ -73,7 +73,7 @@ void LegendPanel::build(const sf::Font& font, const std::string& title,
     for (const LegendRow& row : rows) {
         if (top + kTile > kRowsBottom) break;
         if (haveSheet) addPicture(pictures, row.pictureCode, sheetColumns, top);
-        texts.emplace_back(fromLatin1(row.text), font, kTextSize);
+        texts.emplace_back(fromWindows1252(row.text), font, kTextSize);
         const float textHeight = static_cast<float>(kTextSize);
         texts.back().setPosition(kTextX, top + (kTile - textHeight) / 2.f - kTextRaise);
         top += layout.rowStep;

@@ -1,8 +1,12 @@
 #include "render/scene.h"
 
 #include "core/board.h"
-#include "render/latin1.h"
+#include "core/regular_file.h"
+#include "core/ressource_paths.h"
+#include "core/windows1252.h"
 #include "render/scene_data.h"
+
+#include <SFML/Graphics/Image.hpp>
 
 #include <array>
 #include <optional>
@@ -19,16 +23,11 @@ constexpr Rgba kFlashRest{230, 230, 230, 0};
 constexpr Rgba kFadeRest{0, 0, 0, 0};
 constexpr Rgba kMenuBarTint{255, 127, 0, 255};
 constexpr Point kMenuBarSize{700.f, 68.f};
-constexpr Point kMenuBarStart{35.f, 190.f};
+constexpr Point kMenuBarStart{kMenuBarX, kMenuBarStartY};
 
 // Tip first; the arrows point outwards and bob towards the centre.
 constexpr std::array<Point, 3> kLeftArrowRest{{{130.f, 65.f}, {170.f, 45.f}, {170.f, 85.f}}};
 constexpr std::array<Point, 3> kRightArrowRest{{{830.f, 65.f}, {790.f, 45.f}, {790.f, 85.f}}};
-
-constexpr const char* kFontPath = "./Ressources/FORCEDSQUARE.ttf";
-constexpr const char* kMenuPicturePath = "./Ressources/menu.png";
-constexpr const char* kTileSheetPath = "./Ressources/tileset.png";
-constexpr const char* kAltTileSheetPath = "./Ressources/tilesetAlt.png";
 
 struct TextSetup {
     std::string_view text;  // Windows-1252 bytes; empty: no string at creation
@@ -83,14 +82,17 @@ void buildShapes(SceneDrawables& scene) {
     }
 }
 
-void loadGameFont(SceneDrawables& scene) { (void)scene.gameFont.loadFromFile(kFontPath); }
+void loadGameFont(SceneDrawables& scene) {
+    if (fileProblem(ressource::kFont).empty())
+        (void)scene.gameFont.loadFromFile(ressource::kFont);
+}
 
 void buildTexts(SceneDrawables& scene) {
     const auto texts = textsInCreationOrder(scene);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         sf::Text& text = *texts[i];
         const TextSetup& setup = kTextSetups[i];
-        if (!setup.text.empty()) text.setString(fromLatin1(setup.text));
+        if (!setup.text.empty()) text.setString(fromWindows1252(setup.text));
         text.setFont(scene.gameFont);
         text.setCharacterSize(setup.size);
         text.setFillColor(setup.colour.color());
@@ -99,7 +101,8 @@ void buildTexts(SceneDrawables& scene) {
 }
 
 void buildMenuBar(Scene& scene) {
-    (void)scene.menuTexture.loadFromFile(kMenuPicturePath);
+    if (fileProblem(ressource::kMenuPicture).empty())
+        (void)scene.menuTexture.loadFromFile(ressource::kMenuPicture);
     scene.menuBar.setSize(kMenuBarSize.vector());
     scene.menuBar.setPosition(kMenuBarStart.vector());
     scene.menuBar.setFillColor(kMenuBarTint.color());
@@ -121,12 +124,23 @@ void placeArrows(SceneDrawables& scene, int offset) {
 }
 
 bool loadTileMap(Scene& scene, const char* path) {
+    if (!fileProblem(path).empty()) return false;
     const auto side = static_cast<unsigned>(kTileSize);
     return scene.tileMap.load(path, {side, side});
 }
 
+std::string tileSheetProblem(const char* path) {
+    std::string problem = fileProblem(path);
+    if (!problem.empty()) return problem;
+    sf::Image sheet;
+    if (!sheet.loadFromFile(path)) return "not a picture the game can read";
+    if (sheet.getSize().x < static_cast<unsigned>(kTileSize) || sheet.getSize().y == 0)
+        return "narrower than one tile of " + std::to_string(kTileSize) + " pixels";
+    return "too large to be made into a texture";
+}
+
 const char* tileSheetPath(bool alternativeColours) {
-    return alternativeColours ? kAltTileSheetPath : kTileSheetPath;
+    return alternativeColours ? ressource::kAltTileSheet : ressource::kTileSheet;
 }
 
 } // namespace velmora

@@ -14,10 +14,18 @@
 #include <SFML/Graphics/VertexArray.hpp>
 
 #include <array>
+#include <string>
 
 namespace velmora {
 
 inline constexpr int kMenuEntryCount = 7;
+
+// The menu bar's place on entry N is (kMenuBarX, kMenuBarTop + N x kMenuEntryStep); it
+// starts on entry 1, New game.
+inline constexpr float kMenuBarX = 35.f;
+inline constexpr float kMenuBarTop = 126.f;
+inline constexpr float kMenuEntryStep = 64.f;
+inline constexpr float kMenuBarStartY = kMenuBarTop + kMenuEntryStep;
 
 // The drawables that need no graphics context (SFML ties every texture to one), so the
 // frame's composition and the effects can be checked without a window.
@@ -77,6 +85,8 @@ void placeArrows(SceneDrawables& scene, int offset);
 // (Re)loads the tile map from the sheet at `path` with 32 x 32 tiles; false when the sheet
 // cannot be read (the game cannot go on without it).
 bool loadTileMap(Scene& scene, const char* path);
+// Why the sheet at `path` could not be loaded, for the message the game ends with.
+std::string tileSheetProblem(const char* path);
 
 // The tile sheet of the colours setting.
 const char* tileSheetPath(bool alternativeColours);

@@ -1,5 +1,6 @@
 #include "app/menu.h"
 
+#include "app/process_state.h"
 #include "core/game_state.h"
 #include "levels/progress.h"
 #include "levels/settings.h"
@@ -26,14 +27,9 @@ void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
 class MenuCursor : public ::testing::TestWithParam<WrapCase> {
 protected:
     void SetUp() override {
-        resetGameState();
-        restoreProgress(-1);
-        settings = Settings{};
+        resetProcessState();
     }
-    void TearDown() override {
-        resetGameState();
-        restoreProgress(-1);
-    }
+    void TearDown() override { resetProcessState(); }
 };
 
 TEST_P(MenuCursor, MovesTheBarAndPlaysTheSelectSoundOnEveryMove) {

@@ -1,5 +1,6 @@
 #include "app/menu.h"
 
+#include "app/process_state.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
@@ -29,16 +30,11 @@ class MenuFlow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { buildLevelTables(); }
     void SetUp() override {
-        resetGameState();
-        restoreProgress(-1);
-        settings = Settings{};
-        levelNameText.clear();
+        resetProcessState();
     }
     void TearDown() override {
         waitForLoadLevel();
-        resetGameState();
-        restoreProgress(-1);
-        settings = Settings{};
+        resetProcessState();
     }
     void startWithSave(const std::string& line) {
         const fs::path save = fs::temp_directory_path() /

@@ -1,5 +1,6 @@
 #include "app/menu.h"
 
+#include "app/process_state.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
@@ -30,16 +31,11 @@ class MenuOptions : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { buildLevelTables(); }
     void SetUp() override {
-        resetGameState();
-        restoreProgress(-1);
-        settings = Settings{};
-        levelNameText.clear();
+        resetProcessState();
         startUp();
     }
     void TearDown() override {
-        resetGameState();
-        restoreProgress(-1);
-        settings = Settings{};
+        resetProcessState();
     }
     void startUp() {
         applySettingsToMenu();

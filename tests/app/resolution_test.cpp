@@ -32,8 +32,8 @@ const StepCase kSteps[] = {
 
 class Resolution : public ::testing::Test {
 protected:
-    void SetUp() override { settings = Settings{}; }
-    void TearDown() override { settings = Settings{}; }
+    void SetUp() override { resetSettings(); }
+    void TearDown() override { resetSettings(); }
 };
 
 TEST_F(Resolution, StartUpSizesTheWindowForTheSavedStep) {

@@ -33,7 +33,7 @@ TEST_F(BoostTest, RunsEndWhereTheRulesSay) {
         {"into a wall at once", "#S>#", 0, "#S5#", 2, 1},
         {"in front of its own arrow", "#S>oo>o#", 0, "#S55S>o#", 4, 1},
         {"back from the opposite arrow", "#S>oo<#", 0, "#S5555#", 5, 2},
-        {"over ice", "#S>ii#", 0, "#S5tk#", 4, 1},
+        {"over ice", "#S>ii#", 0, "#S5tw#", 4, 1},
         {"over multi-visit and endless floors", "#S>rpxo#", 0, "#S5qoxS#", 6, 1},
         {"ending on a multi-visit floor", "#S>or#", 0, "#S55S#", 4, 1},
         {"to the open edge of the board", "S>oo", kColumns - 4, "S55S", 3, 1},

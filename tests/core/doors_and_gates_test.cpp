@@ -68,15 +68,15 @@ TEST_F(DoorsAndGatesTest, ASecondKeyOfAnOpenLetterOnlyPlaysThePickupAgain) {
 // falls back into step with the others on the move that leaves it, opening or closing.
 TEST_F(DoorsAndGatesTest, GatesTurnWithEveryCountedMoveAroundTheBlock) {
     layBoard({"#SGoogo#"}, 0, 1);
-    layBoard({"#gjJ#"}, 0, 3);
+    layBoard({"#gAB#"}, 0, 3);
     movesLeft = 10;
     struct Move { int32_t firstGate, secondGate; std::string others; int32_t left; };
     const Move moves[] = {
-        {tile::OccupiedGate, tile::GateOpen, "#GJJ#", 9},
-        {tile::GateClosed, tile::GateClosed, "#gjj#", 8},  // leaves the gate as they close
-        {tile::GateOpen, tile::GateOpen, "#GJJ#", 7},
-        {tile::GateClosed, tile::OccupiedGate, "#gjj#", 6},
-        {tile::GateOpen, tile::GateOpen, "#GJJ#", 5},
+        {tile::OccupiedGate, tile::GateOpen, "#GBB#", 9},
+        {tile::GateClosed, tile::GateClosed, "#gAA#", 8},  // leaves the gate as they close
+        {tile::GateOpen, tile::GateOpen, "#GBB#", 7},
+        {tile::GateClosed, tile::OccupiedGate, "#gAA#", 6},
+        {tile::GateOpen, tile::GateOpen, "#GBB#", 5},
     };
     for (size_t i = 0; i < std::size(moves); ++i) {
         press(R);

@@ -116,7 +116,7 @@ TEST_F(SlideTest, SeesTheIceGatesOfItsOwnMoveAlreadyTurned) {
     };
     for (const auto& c : cases) {
         resetGameState();
-        layBoard({"######", "#Sijo#", "######"});
+        layBoard({"######", "#SiAo#", "######"});
         gatePhase = c.phase;
         press(Direction::Right);
         SCOPED_TRACE(c.phase ? "opening" : "closing");
@@ -126,7 +126,7 @@ TEST_F(SlideTest, SeesTheIceGatesOfItsOwnMoveAlreadyTurned) {
 }
 
 TEST_F(SlideTest, PassesOpenIceGatesUnchangedAndStopsOnTheLast) {
-    layBoard({"######", "#SiJJ#", "######"});
+    layBoard({"######", "#SiBB#", "######"});
     press(Direction::Right, 1);
     EXPECT_EQ(playerCell.load(), cellAt(4, 1));
     EXPECT_EQ(codeAt(3, 1), tile::IceGateB);

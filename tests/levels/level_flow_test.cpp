@@ -6,6 +6,7 @@
 #include "core/teleport_pairs.h"
 #include "core/tile_codes.h"
 #include "levels/catalogue.h"
+#include "levels/levels_state.h"
 #include "levels/settings.h"
 #include "support/virtual_clock.h"
 
@@ -20,11 +21,7 @@ namespace {
 class LevelFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        completionFadeAlpha = 0;
-        levelLoading = false;
-        levelNameText.clear();
-        settings.language = Language::French;
+        resetLevelsState();
     }
     void TearDown() override {
         waitForLoadLevel();

@@ -5,6 +5,7 @@
 #include "core/tile_codes.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
+#include "levels/levels_state.h"
 #include "levels/selection.h"
 #include "levels/settings.h"
 
@@ -25,10 +26,7 @@ bool boardHolds(int level) {
 }
 
 void startFresh() {
-    resetGameState();
-    restoreProgress(-1);
-    settings = Settings{};
-    levelNameText.clear();
+    resetLevelsState();
 }
 
 // A level on the board, as play leaves it after `level` was loaded and completions took

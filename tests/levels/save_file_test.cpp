@@ -1,6 +1,7 @@
 #include "levels/save_file.h"
 
 #include "core/game_state.h"
+#include "levels/levels_state.h"
 #include "levels/progress.h"
 #include "levels/settings.h"
 
@@ -13,6 +14,7 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -129,9 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 class SaveFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        restoreProgress(-1);
-        settings = Settings{};
+        resetLevelsState();
         folder_ = fs::temp_directory_path() /
                   ("velmora_save_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -141,9 +141,7 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(folder_);
-        settings = Settings{};
-        resetGameState();
-        restoreProgress(-1);
+        resetLevelsState();
     }
 
     void store(const std::string& contents) const {
@@ -155,7 +153,14 @@ protected:
         contents << file.rdbuf();
         return contents.str();
     }
-    bool temporaryLeft() const { return fs::exists(temporarySavePath(save_)); }
+    // Any file beside the save whose name starts like a temporary save.
+    bool temporaryLeft() const {
+        const std::string prefix = temporarySavePath(save_).filename().string();
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
+        }
+        return false;
+    }
 
     fs::path folder_;
     fs::path save_;
@@ -227,11 +232,67 @@ TEST_F(SaveFileOnDisk, AFolderThatDoesNotExistSavesNothingAndFailsQuietly) {
     EXPECT_FALSE(fs::exists(nowhere.parent_path()));
 }
 
-TEST_F(SaveFileOnDisk, ABlockedTemporaryPlaceLeavesTheOldSave) {
-    store("AQE3029");
-    fs::create_directory(temporarySavePath(save_));
-    EXPECT_FALSE(writeSaveFile(save_));
-    EXPECT_EQ(stored(), "AQE3029");
+// Whatever stands at the old temporary name is never reused: a link is removed without
+// being followed, a directory is left alone, and the save goes through beside them.
+TEST_F(SaveFileOnDisk, WhatStandsAtTheTemporaryNameIsNeverWrittenThrough) {
+    const fs::path victim = folder_ / "victim";
+    std::ofstream(victim, std::ios::binary) << "precious";
+    for (const bool directory : {false, true}) {
+        store("AQE3029");
+        if (directory) {
+            fs::create_directory(temporarySavePath(save_));
+        } else {
+            fs::create_symlink(victim, temporarySavePath(save_));
+        }
+        readSaveFile(save_);
+        ASSERT_TRUE(writeSaveFile(save_));
+        EXPECT_EQ(stored(), "AQE3029");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save_)));
+        EXPECT_EQ(fs::is_directory(temporarySavePath(save_)), directory);
+        fs::remove(temporarySavePath(save_));
+    }
+    std::ifstream file(victim, std::ios::binary);
+    std::string contents;
+    std::getline(file, contents);
+    EXPECT_EQ(contents, "precious");
+}
+
+// Two games in one folder: the one closing last keeps its settings but never takes away
+// the progress the other saved meanwhile.
+TEST_F(SaveFileOnDisk, ProgressSavedMeanwhileByAnotherGameIsKept) {
+    struct Case {
+        const char* atStart;
+        const char* meanwhile;
+        const char* written;
+    };
+    for (const Case c : {Case{"NAF100-1", "AQF5008", "NAF1008"},
+                         Case{"NQE2005", "NAF5003", "NQE2005"},
+                         Case{"NAF1012", "NAF1029", "NAF1029"},
+                         Case{"NAF1012", "garbage", "NAF1012"}}) {
+        store(c.atStart);
+        settings = kDefaults;
+        readSaveFile(save_);
+        store(c.meanwhile);
+        ASSERT_TRUE(writeSaveFile(save_));
+        EXPECT_EQ(stored(), c.written) << c.atStart << " then " << c.meanwhile;
+    }
+}
+
+// Anything but a regular file in the save's place reads as no save; a FIFO must not block.
+TEST_F(SaveFileOnDisk, ADirectoryOrAFifoReadsAsNoSave) {
+    for (const bool fifo : {false, true}) {
+        fs::remove_all(save_);
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(save_.c_str(), 0644), 0);
+        } else {
+            fs::create_directory(save_);
+        }
+        settings = kEverythingChanged;
+        restoreProgress(11);
+        readSaveFile(save_);
+        EXPECT_EQ(progress.load(), -1);
+        EXPECT_FALSE(saveWasUnreadable());
+    }
 }
 
 // A disk that fills up part-way through the write: simulated with a file-size limit that
@@ -262,7 +323,7 @@ TEST_F(SaveFileOnDisk, ACrashBeforeTheRenameLeavesTheOldSaveInForce) {
     store("AQE3029");
     settings = kDefaults;
     restoreProgress(-1);
-    ASSERT_TRUE(writeTemporarySave(save_));
+    ASSERT_TRUE(writeTemporarySave(save_, progressToStore()));
 
     EXPECT_EQ(stored(), "AQE3029");
     settings = kDefaults;
@@ -280,6 +341,7 @@ TEST_F(SaveFileOnDisk, AHalfWrittenTemporaryFromAKilledRunIsNeverRead) {
     store("NAF5012");
     std::ofstream(temporarySavePath(save_), std::ios::binary) << "AQ";
     readSaveFile(save_);
+    EXPECT_FALSE(saveWasUnreadable());
     EXPECT_FALSE(settings.alternativeColours);
     EXPECT_EQ(settings.resolutionStep, 5);
     EXPECT_EQ(progress.load(), 11);

@@ -5,6 +5,7 @@
 #include "core/tile_codes.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
+#include "levels/levels_state.h"
 #include "levels/progress.h"
 #include "levels/save_file.h"
 #include "levels/settings.h"
@@ -39,10 +40,7 @@ protected:
         startFresh();
     }
     static void startFresh() {
-        resetGameState();
-        restoreProgress(-1);
-        settings = Settings{};
-        levelNameText.clear();
+        resetLevelsState();
     }
     // The preview is reloaded on every step: spoil it first so a reload shows.
     static void spoilPreview() {

@@ -5,8 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 write_save "NAF500-1"
 start_and_wait
-press Return
-sleep 0.8
+start_new_game
 play=$(shot play)
 
 # A floor cell of level 1 the block never visits, and a white pixel of the level name.
@@ -18,8 +17,11 @@ read -r fr fg fb <<<"$(pixel "$play" $floor_x $floor_y)"
 floor_light=$((fr + fg + fb))
 [ "$floor_light" -ge 60 ] || fail "floor too dark to see a fade ($floor_light)"
 
-xdotool key k
-probe 2500 $floor_x $floor_y "$text_x" "$text_y" >"$WORK/fade.txt"
+probe 4000 $floor_x $floor_y "$text_x" "$text_y" >"$WORK/fade.txt" &
+prober=$!
+floor_darkened() { awk -v light="$floor_light" '$2 + $3 + $4 < 0.9 * light { found = 1; exit } END { exit !found }' "$WORK/fade.txt"; }
+check "K starts the fade" press_until 3 k floor_darkened
+wait "$prober" || fail "the screen probe failed"
 
 # The fade multiplies the floor's colour by less and less: count the rounds showing the
 # floor darkened (a colour proportional to it, below 90 %), checking that the text pixel is
@@ -42,9 +44,8 @@ check "the fade darkens the board ($dark_rounds rounds)" [ "$dark_rounds" -ge 3 
 check "the fade darkens in several steps ($steps)" [ "$steps" -ge 3 ]
 check "the level name stays white over the fade ($grey_text grey rounds)" [ "$grey_text" -eq 0 ]
 
-sleep 0.5
-next=$(shot next)
-check "level 2 loaded: the floor cell changed" ! pixel_near "$(pixel "$next" $floor_x $floor_y)" $fr $fg $fb 3
+floor_changed() { ! pixel_near "$(pixel_now $floor_x $floor_y)" $fr $fg $fb 3; }
+check "level 2 loaded: the floor cell changed" wait_until 5 floor_changed
 close_game
 check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 check "progress saved after the level, got $(cat "$SAVE")" [ "$(cut -c5- "$SAVE")" != "00-1" ]

@@ -22,8 +22,7 @@ fresh_ressources
 write_save "AAF500-1"
 start_game
 wait_for_window
-press Return  # New game
-sleep 0.5
+start_new_game
 rm "$RES/tileset.png"
 sleep 0.5
 check "still running on the alternative sheet" game_running

@@ -25,6 +25,9 @@ AUDIO_DRIVER=null  # OpenAL Soft's silent output; a name it does not know means 
 WATCH_PID=""
 WIN_X=0
 WIN_Y=0
+SKIP_WINDOW=""     # a game window find_window passes over (a second game on the display)
+GAME_AS_OWNER=""   # set: the game runs as an ordinary user who owns the working folder
+GAME_ENV=()        # further NAME=value settings for the game alone
 
 log() { echo "[$TEST_NAME] $*"; }
 
@@ -65,17 +68,23 @@ check() {  # check "what" [!] command...
     fi
 }
 
-# Polls `command...` every 0.1 s until it succeeds; false after `seconds`.
+# The one wait of these tests: polls `command...` every 0.1 s until it succeeds; false once
+# `seconds` (whole seconds) have passed without success.
 wait_until() {
     local seconds=$1
     shift
-    local tries=$((seconds * 10))
-    while ! "$@" 2>/dev/null; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+    wait_until_ms $((seconds * 1000)) "$@"
+}
+# The same with a limit in milliseconds.
+wait_until_ms() {
+    local deadline=$(($(now_ms) + $1))
+    shift
+    until "$@" 2>/dev/null; do
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
+now_ms() { local micro=${EPOCHREALTIME/./}; echo $((10#$micro / 1000)); }
 
 # A display of our own: Xvfb picks a free number itself, so tests run side by side. One
 # per test, however often the test starts the game.
@@ -104,11 +113,21 @@ watch_windows() {
     WATCH_PID=$!
     wait_until 10 grep -q ready "$WORK/maps" || fail "window watch did not start"
 }
+# Called once the game has ended: the pause lets the watch read the last events the X
+# server sent it, which nothing on the screen could tell.
 windows_shown() { sleep 0.2; grep -c mapped "$WORK/maps" || true; }
 
 # The save file a test starts from: colours, layout, language, resolution step, progress.
 # Step 5 shows the scene at one pixel per unit, so screenshots read scene coordinates.
 write_save() { printf '%s' "$1" >"$SAVE"; }
+
+# The save holds `settings` (the first four characters) and some progress: a level
+# number of 1 or more.
+saved_progress() {
+    local line
+    line=$(cat "$SAVE")
+    [ "${line:0:4}" = "$1" ] && [[ "${line:4}" =~ ^0[0-9][0-9]$ ]] && [ "$((10#${line:4}))" -ge 1 ]
+}
 
 # Records the game's sound into `file` through OpenAL Soft's wave-file output.
 record_sound_to() {
@@ -116,15 +135,31 @@ record_sound_to() {
     printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$1" >"$SOUND_CONF"
 }
 
-# Starts the game in the working folder, silent unless record_sound_to was called.
+# File permissions mean nothing to root: with GAME_AS_OWNER set, a test run as root hands
+# the working folder to "nobody" and runs the game as that user, so that a mode the test
+# sets (an unreadable save, a folder without write permission) binds the game as it would
+# bind a player. Run as an ordinary user, the game already is that owner.
+OWNER_PREFIX=()
+owner_prefix() {
+    OWNER_PREFIX=()
+    [ -n "$GAME_AS_OWNER" ] && [ "$(id -u)" -eq 0 ] || return 0
+    chown -R 65534:65534 "$WORK"
+    OWNER_PREFIX=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+}
+
+# Starts the game in the working folder, silent unless record_sound_to was called. The
+# close signals are reset to their defaults: a background job would otherwise start with
+# SIGINT ignored, as from a terminal it does not.
 start_game() {
-    local -a env_vars=()
+    local -a env_vars=(--default-signal=HUP,INT)
     if [ -n "$SOUND_CONF" ]; then
-        env_vars=(-u ALSOFT_DRIVERS "ALSOFT_CONF=$SOUND_CONF")
+        env_vars+=(-u ALSOFT_DRIVERS "ALSOFT_CONF=$SOUND_CONF")
     else
-        env_vars=("ALSOFT_DRIVERS=$AUDIO_DRIVER")
+        env_vars+=("ALSOFT_DRIVERS=$AUDIO_DRIVER")
     fi
-    (cd "$WORK" && exec env "${env_vars[@]}" "$VELMORA_BIN" >"$WORK/game.log" 2>&1) &
+    env_vars+=("${GAME_ENV[@]}")
+    owner_prefix
+    (cd "$WORK" && exec "${OWNER_PREFIX[@]}" env "${env_vars[@]}" "$VELMORA_BIN" >"$WORK/game.log" 2>&1) &
     GAME_PID=$!
 }
 
@@ -136,22 +171,19 @@ game_running() {
 }
 
 find_window() {
-    WINDOW=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
+    WINDOW=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null |
+        grep -vxF -e "${SKIP_WINDOW:-none}" | head -n 1)
     [ -n "$WINDOW" ]
 }
 
 # Waits for the game's window to be shown and remembers where its client area is.
 wait_for_window() {
-    local tries=200
-    until find_window; do
-        game_running || fail "the game ended before its window showed"
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "no window titled Velmora"
-        sleep 0.1
-    done
+    window_or_end() { find_window || ! game_running; }
+    wait_until 20 window_or_end || fail "no window titled Velmora"
+    find_window || fail "the game ended before its window showed"
     # The window shows before the game moves it to its place at (100, 100): wait for the
     # move, or every crop below would look at the wrong part of the screen.
-    wait_until 5 window_in_place || true
+    wait_until 10 window_in_place || fail "the window did not move to (100, 100)"
     read -r WIN_X WIN_Y < <(window_place)
     # The pointer over the window gives it the keyboard even without a window manager.
     xdotool mousemove $((WIN_X + 10)) $((WIN_Y + 10))
@@ -170,13 +202,44 @@ start_and_wait() {
     wait_for_window
 }
 
-# Presses keys one by one, each after the game's input cool-down is over.
+# Presses keys one by one, each after the game's input cool-down is over. For keys whose
+# effect a test then checks; where a key must land, press_until waits on the screen.
 press() {
     local key
     for key in "$@"; do
         xdotool key "$key"
         sleep 0.15
     done
+}
+
+# Presses `key` until `check...` holds, within `seconds`. The key is pressed again only
+# when PRESS_SETTLE_MS and three looks have shown no effect: it then fell into the input
+# cool-down of a slow frame.
+PRESS_SETTLE_MS=1000
+press_until() {  # press_until seconds key check...
+    local seconds=$1 key=$2
+    shift 2
+    local deadline=$(($(now_ms) + seconds * 1000)) looks settle presses=0
+    while [ "$(now_ms)" -lt "$deadline" ]; do
+        xdotool key "$key"
+        presses=$((presses + 1))
+        looks=0
+        settle=$(($(now_ms) + PRESS_SETTLE_MS))
+        while [ "$looks" -lt 3 ] || [ "$(now_ms)" -lt "$settle" ]; do
+            "$@" 2>/dev/null && return 0
+            looks=$((looks + 1))
+            [ "$(now_ms)" -lt "$deadline" ] || break
+            sleep 0.1
+        done
+    done
+    log "$key pressed $presses times in $seconds s without: $*"
+    return 1
+}
+
+# "R G B" of the scene pixel (x, y) as the screen shows it now (1:1 pixels at step 5);
+# much faster than a screenshot.
+pixel_now() {
+    "$VELMORA_TEST_TOOLS/screen_probe" 0 $((WIN_X + $1)) $((WIN_Y + $2)) | cut -d' ' -f2-
 }
 
 # A screenshot of the whole screen; prints its path.
@@ -232,46 +295,66 @@ sheet_pixel() {  # sheet_pixel sheet.png code dx dy
         sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -n 1
 }
 
-# Presses `key` and returns as soon as the completion fade has darkened the whole scene: of
-# three cells at the board's left, bottom-left and right edges (background in every level
-# up to 21), at least two fall below half their light at once, which nothing but the fade
-# does (a twinkle may brighten one of them meanwhile). False when no fade came within
+# Presses `key` and waits until the completion fade has darkened the whole scene and the
+# next level shows: of twelve cells spread over the board, at least eight fall below half
+# their light at once, which nothing but the fade does (a twinkle brightens one cell at a
+# time), and then ten are back at the background's light or brighter (the darkest tile,
+# 63 for R + G + B; any fade frame darkens it below 50). A key that showed no fade within
+# four seconds fell into an input cool-down (or a load) and is pressed again; sooner, a
+# slow fade would take a second key as a second skip. False when no fade came within
 # `seconds`.
-press_until_fade() {  # press_until_fade key seconds
+FADE_CELLS=(48 80 336 80 624 80 912 80 48 304 336 304 624 304 912 304 48 560 336 560 624 560 912 560)
+press_through_fade() { press_for_fade lit_again "$@"; }
+# The same, returning as soon as the fade shows.
+press_until_fade() { press_for_fade faded "$@"; }
+press_for_fade() {  # press_for_fade faded|lit_again key seconds
+    local until=$1
+    shift
     local samples="$WORK/fade-probe.txt"
-    "$VELMORA_TEST_TOOLS/screen_probe" $(($2 * 1000)) $(screen_points 16 624 16 304 944 304) >"$samples" &
+    "$VELMORA_TEST_TOOLS/screen_probe" $(($2 * 1000)) $(screen_points "${FADE_CELLS[@]}") >"$samples" &
     local prober=$!
-    sleep 0.1
-    xdotool key "$1"
-    local found=1 tries=$(($2 * 10))
-    while [ "$tries" -gt 0 ]; do
-        if awk '
-            NR == 1 { for (i = 0; i < 3; i++) base[i] = $(2 + 3 * i) + $(3 + 3 * i) + $(4 + 3 * i); next }
-            NF == 10 {
-                dark = 0
-                for (i = 0; i < 3; i++)
-                    if (($(2 + 3 * i) + $(3 + 3 * i) + $(4 + 3 * i)) * 2 < base[i]) dark++
-                if (dark >= 2) { faded = 1; exit }
-            }
-            END { exit !faded }' "$samples"; then
-            found=0
-            break
-        fi
-        tries=$((tries - 1))
-        sleep 0.1
+    local deadline=$(($(now_ms) + $2 * 1000)) found=1
+    wait_until 5 test -s "$samples" || fail "the screen probe did not start"
+    while [ "$found" -ne 0 ] && [ "$(now_ms)" -lt "$deadline" ]; do
+        xdotool key "$1"
+        wait_until_ms 4000 fade_seen faded "$samples" && found=0
     done
-    kill "$prober" 2>/dev/null || true
-    wait "$prober" 2>/dev/null || true
+    # The fade's last frames, then the next level lit.
+    [ "$found" -ne 0 ] || [ "$until" = faded ] || wait_until 5 fade_seen lit_again "$samples" || found=1
+    kill "$prober" 2>/dev/null || true  # it may have run its course
+    wait "$prober" 2>/dev/null || [ $? -eq 143 ] || fail "the screen probe failed"
     return "$found"
+}
+# fade_seen faded|lit_again samples: whether the samples show the fade, or the board lit
+# again after it.
+fade_seen() {
+    awk -v want="$1" '
+        function light(i) { return $(2 + 3 * i) + $(3 + 3 * i) + $(4 + 3 * i) }
+        NF != 37 { next }
+        !based { for (i = 0; i < 12; i++) base[i] = light(i); based = 1; next }
+        {
+            dark = 0
+            lit_cells = 0
+            for (i = 0; i < 12; i++) {
+                if (light(i) * 2 < base[i]) dark++
+                if (light(i) >= 50) lit_cells++
+            }
+            if (dark >= 8) faded = 1
+            else if (faded && lit_cells >= 10) lit = 1
+            if ((want == "faded" && faded) || (want == "lit_again" && lit)) { seen = 1; exit }
+        }
+        END { exit !seen }' "$2"
 }
 
-# press_until_fade, then the fade's end: the next level is loaded and input is ready.
-press_through_fade() {  # press_through_fade key seconds
-    local found=0
-    press_until_fade "$@" || found=1
-    sleep 0.3  # the fade's last frames, the next level's load and the input cool-down
-    return "$found"
+# In play: a level name at the top left and no menu title below it.
+in_play() {
+    local file
+    file=$(shot)
+    at_least "$(white_share "$file" 10 5 250 40)" 0.02 && at_most "$(white_share "$file" 80 50 420 60)" 0.01
 }
+
+# New game from the menu (the cursor on it): the first level shows.
+start_new_game() { press_until 10 Return in_play || fail "New game did not start a level"; }
 
 # The stored solution of a level (letters L U R D), from the solver's file in the tree.
 stored_solution() {
@@ -290,6 +373,14 @@ arrow_key() {
 play_letters() {
     local letters=$1 i
     for ((i = 0; i < ${#letters}; i++)); do press "$(arrow_key "${letters:i:1}")"; done
+}
+
+# The menu bar is menu.png tinted orange: red strong, blue gone.
+orange() {  # orange "R G B"
+    local -a c
+    read -r -a c <<<"$1"
+    [ "${#c[@]}" -eq 3 ] && [ "${c[0]}" -ge 100 ] && [ "${c[0]}" -gt "${c[1]}" ] &&
+        [ "${c[1]}" -gt "${c[2]}" ] && [ "${c[2]}" -le 30 ]
 }
 
 # Compares decimals: at_least VALUE MINIMUM / at_most VALUE MAXIMUM.

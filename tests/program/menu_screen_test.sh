@@ -9,11 +9,6 @@ check "step 5 is 960 x 640, got $(window_size)" [ "$(window_size)" = "960 640" ]
 sleep 0.5
 menu=$(shot menu)
 
-orange() {  # the bar is menu.png tinted orange: red strong, blue gone
-    local -a c
-    read -r -a c <<<"$1"
-    [ "${c[0]}" -ge 100 ] && [ "${c[0]}" -gt "${c[1]}" ] && [ "${c[1]}" -gt "${c[2]}" ] && [ "${c[2]}" -le 30 ]
-}
 has_text() { at_least "$(white_share "$@")" 0.02; }
 no_text() { at_most "$(white_share "$@")" 0.001; }
 

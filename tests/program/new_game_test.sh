@@ -17,8 +17,7 @@ font_width() {
 }
 title_share() { white_share "$1" 80 50 420 60; }  # below the level name
 
-press Return
-sleep 0.8
+start_new_game
 first=$(shot first)
 shown=$(text_width "$first" 0 0 600 45)
 expected=$(font_width "Premier pas")
@@ -28,15 +27,16 @@ check "no menu over the first level" at_most "$(title_share "$first")" 0.01
 
 # Each skip fades the level out over nine frames and loads the next one.
 for skipped in $(seq 1 29); do
-    press k
-    sleep 0.6
+    press_through_fade k 10 || fail "skip $skipped: no completion fade"
 done
 last=$(shot last)
 check "still playing on the last level" at_most "$(title_share "$last")" 0.01
 check "the last level's number is two digits" at_least "$(text_width "$last" 860 0 100 45)" 25
 
-press k
-sleep 0.8
+# The board is empty behind the menu then: no level is lit again after this fade.
+menu_shown() { at_least "$(title_share "$(shot)")" 0.05; }
+PRESS_SETTLE_MS=3000
+check "the last skip ends the game" press_until 10 k menu_shown
 over=$(shot over)
 check "the menu shows after the last level" at_least "$(title_share "$over")" 0.05
 

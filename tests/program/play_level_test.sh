@@ -5,8 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 write_save "NAF500-1"
 start_and_wait
-press Return
-sleep 0.8
+start_new_game
 play=$(shot play)
 
 has_text() { at_least "$(white_share "$@")" 0.02; }

@@ -9,8 +9,7 @@ start_and_wait
 cell_pixel() { pixel "$1" $(($2 * 32 + 16)) $(($3 * 32 + 16)); }
 title_share() { white_share "$1" 80 50 420 60; }  # below the level name
 
-press Return  # New game: the first level, block on (10, 9), floor to its right
-sleep 0.6
+start_new_game  # the first level, block on (10, 9), floor to its right
 fresh=$(shot fresh)
 press Right Right
 sleep 1.5  # the cells left crumble into walls

@@ -1,25 +1,32 @@
 #!/usr/bin/env bash
-# Start-up with files missing or broken: the sounds, the music and the tile sheet are
-# needed (status 255, the shell's view of -1); the font, the menu picture and the icon are
-# not, and neither is a sound device.
+# Start-up with files missing or broken: the sounds, the music and the tile sheets are
+# needed (status 255, the shell's view of -1, with one line naming the file and what is
+# wrong); the font, the menu picture and the icon are not, and neither is a sound device.
 source "$(dirname "$0")/lib.sh"
 
 start_display
 
-# needed: file, how it is spoiled, whether the window shows before the game gives up
+# needed: file, how it is spoiled, whether the window shows before the game gives up, and
+# the reason the game gives
 needed_cases=(
-    "music.wav missing no"
-    "music.wav garbled no"
-    "Pickup.wav missing no"
-    "BlipSelect.wav garbled no"
-    "tileset.png missing yes"
+    "music.wav missing no missing"
+    "music.wav garbled no not a sound file"
+    "Pickup.wav missing no missing"
+    "BlipSelect.wav garbled no not a sound file"
+    "tileset.png missing yes missing"
+    "tileset.png tiny yes narrower than one tile"
+    "tilesetAlt.png garbled yes not a picture"
 )
 for case in "${needed_cases[@]}"; do
-    read -r file how window <<<"$case"
+    read -r file how window reason <<<"$case"
     fresh_ressources
     # The alternative colours must not save the game: the first sheet is the normal one.
     write_save "AAF100-1"
-    if [ "$how" = missing ]; then rm "$RES/$file"; else echo "not a sound" >"$RES/$file"; fi
+    case $how in
+        missing) rm "$RES/$file" ;;
+        garbled) echo "not a sound" >"$RES/$file" ;;
+        tiny) convert -size 1x1 xc:white "$RES/$file" ;;
+    esac
     watch_windows
     run_to_end 15
     check "$file $how: status 255, got $STATUS" [ "$STATUS" -eq 255 ]
@@ -31,6 +38,10 @@ for case in "${needed_cases[@]}"; do
         check "$file $how: no window may open, saw $shown" [ "$shown" -eq 0 ]
     fi
     check "$file $how: nothing saved" [ "$(cat "$SAVE")" = "AAF100-1" ]
+    check "$file $how: one line says \"$reason\"" grep -q "^velmora: ./Ressources/$file: $reason" "$WORK/game.log"
+    if [ "$file" = tilesetAlt.png ]; then
+        check "$file $how: the line says how to get back" grep -q "delete Ressources/save.sav" "$WORK/game.log"
+    fi
     log "$file $how: status 255"
 done
 

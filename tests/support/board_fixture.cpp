@@ -1,5 +1,6 @@
 #include "support/board_fixture.h"
 
+#include "core/board_legend.h"
 #include "core/clock.h"
 #include "core/events.h"
 #include "core/game_state.h"
@@ -8,31 +9,35 @@
 #include "core/tile_codes.h"
 
 #include <array>
-#include <utility>
+#include <optional>
 
 namespace velmora::testing {
 namespace {
 
-constexpr std::array<std::pair<char, int32_t>, 36> kLegend{{
-    {'.', tile::Background},  {'#', tile::Wall},         {'c', tile::AltWall},
-    {'o', tile::Floor},       {'S', tile::OccupiedFloor}, {'<', tile::ArrowLeft},
-    {'^', tile::ArrowUp},     {'>', tile::ArrowRight},   {'v', tile::ArrowDown},
-    {'x', tile::EndlessFloor}, {'b', 38},                {'g', tile::GateClosed},
-    {'G', tile::GateOpen},    {'D', 62},                 {'E', 63},
-    {'F', 67},                {'H', 68},                 {'I', 73},
-    {'N', 74},                {'K', tile::KeyA},         {'L', tile::KeyB},
-    {'M', tile::KeyC},        {'p', tile::MultiFloor2},  {'q', tile::MultiFloor3},
-    {'r', tile::MultiFloor4}, {'i', tile::Ice},          {'t', tile::IceTrailFirst},
-    {'j', tile::IceGateA},    {'J', tile::IceGateB},     {'T', tile::TeleporterFirst},
-    {'1', 1},                 {'2', 2},                  {'3', 3},
-    {'4', 4},                 {'5', 5},                  {'k', tile::OccupiedIce},
+// Codes a level never starts with, which rules tests still need to lay or read.
+// '1'..'5' are the crumbling stages; code 1 is '%' in the levels.
+constexpr std::array<LegendEntry, 11> kFixtureOnlyLegend{{
+    {'G', tile::GateOpen}, {'N', 74}, {'t', tile::IceTrailFirst}, {'A', tile::IceGateA},
+    {'B', tile::IceGateB}, {'w', tile::OccupiedIce}, {'1', 1}, {'2', 2}, {'3', 3}, {'4', 4},
+    {'5', 5},
 }};
+
+// The levels' legend first, so that where two characters stand for one code (1), readRow
+// gives the later, fixture one.
+template <typename Visit>
+void forEachLegendEntry(Visit visit) {
+    for (const LegendEntry& entry : kLevelLegend) visit(entry);
+    for (const LegendEntry& entry : kFixtureOnlyLegend) visit(entry);
+}
 
 } // namespace
 
 int32_t fixtureCode(char symbol) {
-    for (const auto& [key, code] : kLegend)
-        if (key == symbol) return code;
+    std::optional<int32_t> found;
+    forEachLegendEntry([&](const LegendEntry& entry) {
+        if (!found && entry.character == symbol) found = entry.code;
+    });
+    if (found) return *found;
     ADD_FAILURE() << "no legend entry for '" << symbol << "'";
     return tile::Background;
 }
@@ -60,8 +65,9 @@ std::string readRow(int column, int row, int width) {
     for (int x = column; x < column + width; ++x) {
         const int32_t code = codeAt(x, row);
         char symbol = '?';
-        for (const auto& [key, legendCode] : kLegend)
-            if (legendCode == code) symbol = key;
+        forEachLegendEntry([&](const LegendEntry& entry) {
+            if (entry.code == code) symbol = entry.character;
+        });
         text += symbol;
     }
     return text;

@@ -2,12 +2,10 @@
 // Small boards drawn as text for rules tests, and a fixture that runs the real engine on
 // them through the virtual clock.
 //
-// Legend: '.' Background 29, '#' Wall 0, 'c' AltWall 12, 'o' Floor 6, 'S' the block's
-// start (30), '<' '^' '>' 'v' arrows 18..21, 'x' EndlessFloor 24, 'b' EntryFloor 38,
-// 'g' GateClosed 60, 'G' GateOpen 61, 'D' 'E' 'F' DoorA 62, 63, 67, 'H' 'I' DoorB 68, 73,
-// 'N' DoorC 74, 'K' 'L' 'M' keys A, B, C (80..82), 'p' 'q' 'r' MultiFloor 83..85,
-// 'i' Ice 86, 'k' OccupiedIce 87, 't' IceTrail 134, 'j' IceGateA 90, 'J' IceGateB 91, 'T' Teleporter 92,
-// '1'..'5' Crumbling.
+// Legend: the levels' own (core/board_legend.h: '.' Background, '#' Wall, 'o' Floor, 'S'
+// the block's start, arrows, keys, doors, ice...), and for codes no level starts with:
+// 'G' GateOpen 61, 'N' DoorC 74, 't' IceTrail 134, 'A' 'B' IceGateA, IceGateB 90, 91,
+// 'w' OccupiedIce 87, '1'..'5' Crumbling.
 #include "support/virtual_clock.h"
 
 #include "core/board.h"

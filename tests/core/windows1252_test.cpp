@@ -1,4 +1,4 @@
-#include "render/latin1.h"
+#include "core/windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 std::u32string codePoints(const sf::String& s) { return {s.begin(), s.end()}; }
 
-TEST(Latin1, AccentedLettersReachTheText) {
+TEST(Windows1252, AccentedLettersReachTheText) {
     struct Case {
         std::string bytes;
         std::u32string expected;
@@ -23,7 +23,7 @@ TEST(Latin1, AccentedLettersReachTheText) {
         // The Windows-1252 range that Latin-1 leaves to control codes.
         {"\x80 \x92\x9C", U"\u20AC \u2019\u0153"},
     };
-    for (const Case& c : cases) EXPECT_EQ(codePoints(fromLatin1(c.bytes)), c.expected);
+    for (const Case& c : cases) EXPECT_EQ(codePoints(fromWindows1252(c.bytes)), c.expected);
 }
 
 TEST(Latin1, SameTextComparesCodePointsNotBytes) {

@@ -1,4 +1,4 @@
-#include "render/latin1.h"
+#include "core/windows1252.h"
 
 #include <array>
 #include <string>
@@ -22,11 +22,18 @@ sf::Uint32 codePointOf(unsigned char byte) {
 
 } // namespace
 
-sf::String fromLatin1(std::string_view bytes) {
+sf::String fromWindows1252(std::string_view bytes) {
     std::basic_string<sf::Uint32> codePoints;
     codePoints.reserve(bytes.size());
     for (const char c : bytes) codePoints += codePointOf(static_cast<unsigned char>(c));
     return sf::String(codePoints);
+}
+
+bool sameText(const sf::String& text, std::string_view bytes) {
+    if (text.getSize() != bytes.size()) return false;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (text[i] != codePointOf(static_cast<unsigned char>(bytes[i]))) return false;
+    return true;
 }
 
 bool sameText(const sf::String& text, std::string_view bytes) {

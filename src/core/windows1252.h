@@ -1,0 +1,17 @@
+#pragma once
+// The game's fixed texts and level names are Windows-1252 bytes (French accents).
+// sf::String would convert them through the C locale and drop every accented letter, so
+// the bytes are mapped to Unicode code points here instead; toUtf8() then gives what a
+// terminal shows.
+#include <SFML/System/String.hpp>
+
+#include <string_view>
+
+namespace velmora {
+
+sf::String fromWindows1252(std::string_view bytes);
+
+// Whether `text` holds exactly what fromWindows1252(bytes) would give, without building it.
+bool sameText(const sf::String& text, std::string_view bytes);
+
+} // namespace velmora
