@@ -36,11 +36,4 @@ bool sameText(const sf::String& text, std::string_view bytes) {
     return true;
 }
 
-bool sameText(const sf::String& text, std::string_view bytes) {
-    if (text.getSize() != bytes.size()) return false;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (text[i] != codePointOf(static_cast<unsigned char>(bytes[i]))) return false;
-    return true;
-}
-
 } // namespace velmora

@@ -26,8 +26,8 @@ TEST(Windows1252, AccentedLettersReachTheText) {
     for (const Case& c : cases) EXPECT_EQ(codePoints(fromWindows1252(c.bytes)), c.expected);
 }
 
-TEST(Latin1, SameTextComparesCodePointsNotBytes) {
-    const sf::String accented = fromLatin1("Fran\xE7" "ais \x80");
+TEST(Windows1252, SameTextComparesCodePointsNotBytes) {
+    const sf::String accented = fromWindows1252("Fran\xE7" "ais \x80");
     struct Case {
         std::string bytes;
         bool same;
