@@ -36,4 +36,9 @@ bool sameText(const sf::String& text, std::string_view bytes) {
     return true;
 }
 
+std::string windows1252ToUtf8(std::string_view bytes) {
+    const auto utf8 = fromWindows1252(bytes).toUtf8();
+    return {utf8.begin(), utf8.end()};
+}
+
 } // namespace velmora

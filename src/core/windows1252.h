@@ -5,6 +5,7 @@
 // terminal shows.
 #include <SFML/System/String.hpp>
 
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -13,5 +14,8 @@ sf::String fromWindows1252(std::string_view bytes);
 
 // Whether `text` holds exactly what fromWindows1252(bytes) would give, without building it.
 bool sameText(const sf::String& text, std::string_view bytes);
+
+// The same text as UTF-8, for terminals and files.
+std::string windows1252ToUtf8(std::string_view bytes);
 
 } // namespace velmora

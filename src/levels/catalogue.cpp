@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-// Latin-1 bytes written as escapes, so the bytes stay the same whatever the editor's
+// Windows-1252 bytes written as escapes, so the bytes stay the same whatever the editor's
 // encoding. Split literals keep an escape from swallowing the hex-looking letter after it.
 constexpr std::array<std::string_view, kLevelCount> kNamesFr{
     "Premier pas",
@@ -108,18 +108,5 @@ int32_t moveBudget(int level) { return tables().moveBudgets[checkedIndex(level)]
 const TeleportPairs& teleportPairs(int level) { return tables().teleportTable[checkedIndex(level)]; }
 
 void buildLevelTables() { tables(); }
-
-std::string latin1ToUtf8(const std::string& latin1) {
-    std::string out;
-    for (unsigned char c : latin1) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 } // namespace velmora

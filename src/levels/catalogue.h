@@ -19,10 +19,8 @@ using LevelGrid = std::array<int32_t, kCellCount>;
 // Every lookup takes an index in 0..29 and throws std::out_of_range otherwise.
 const LevelGrid& grid(int level);
 const LevelGrid& emptyBoard();
-// Latin-1 bytes, as the font expects them once converted to code points.
+// Windows-1252 bytes, as the font expects them once converted to code points.
 const std::string& levelName(Language language, int level);
-// Latin-1 text, such as a level name, as UTF-8 for terminals and files.
-std::string latin1ToUtf8(const std::string& latin1);
 int32_t moveBudget(int level);
 const TeleportPairs& teleportPairs(int level);
 

@@ -6,7 +6,8 @@ namespace velmora {
 namespace {
 
 std::string atLeastTwoDigits(int32_t value) {
-    return (value >= 0 && value <= 9 ? "0" : "") + std::to_string(value);
+    if (value >= 0 && value <= 9) return {'0', static_cast<char>('0' + value)};
+    return std::to_string(value);
 }
 
 } // namespace
@@ -21,7 +22,9 @@ std::string counterLabel(int32_t codeUnderBlock) {
 }
 
 std::string selectionTitle(int32_t levelIndex) {
-    return "Selection du niveau : " + atLeastTwoDigits(levelIndex + 1);
+    std::string title(kSelectionTitlePrefix);
+    title += atLeastTwoDigits(levelIndex + 1);
+    return title;
 }
 
 std::string levelNumber(int32_t levelIndex) { return std::to_string(levelIndex + 1); }

@@ -2,6 +2,7 @@
 // The strings the frame rebuilds from numbers every frame.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -9,7 +10,8 @@ namespace velmora {
 // "3", "2" or "1" on the occupied multi-visit floors, empty on every other code.
 std::string counterLabel(int32_t codeUnderBlock);
 
-// "Selection du niveau : " and the level number (index + 1) with at least two digits.
+inline constexpr std::string_view kSelectionTitlePrefix = "Selection du niveau : ";
+// The prefix and the level number (index + 1) with at least two digits.
 std::string selectionTitle(int32_t levelIndex);
 
 // The level number shown at the top right: index + 1, no leading zeros.

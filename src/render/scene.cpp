@@ -4,6 +4,7 @@
 #include "core/regular_file.h"
 #include "core/ressource_paths.h"
 #include "core/windows1252.h"
+#include "render/hud_text.h"
 #include "render/scene_data.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -38,7 +39,7 @@ struct TextSetup {
 
 // The fourteen texts in creation order; textsInCreationOrder lists the objects alike.
 constexpr std::array<TextSetup, 14> kTextSetups{{
-    {"Selection du niveau : ", 50, kWhite, Point{220.f, 30.f}},
+    {kSelectionTitlePrefix, 50, kWhite, Point{220.f, 30.f}},
     {"", 30, kBlack, std::nullopt},
     {"R pour reset / M pour couper l'audio / Echap pour afficher le menu", 16,
      kWhite, Point{450.f, 616.f}},

@@ -26,6 +26,13 @@ TEST(Windows1252, AccentedLettersReachTheText) {
     for (const Case& c : cases) EXPECT_EQ(codePoints(fromWindows1252(c.bytes)), c.expected);
 }
 
+TEST(Windows1252, Utf8ForTerminalsKeepsTheHighRange) {
+    EXPECT_EQ(windows1252ToUtf8("T\xE9l\xE9portation !"), "T\u00E9l\u00E9portation !");
+    // A byte-for-byte Latin-1 reading would turn these into invisible control codes.
+    EXPECT_EQ(windows1252ToUtf8("\x80 \x92"), "\u20AC \u2019");
+    EXPECT_EQ(windows1252ToUtf8(""), "");
+}
+
 TEST(Windows1252, SameTextComparesCodePointsNotBytes) {
     const sf::String accented = fromWindows1252("Fran\xE7" "ais \x80");
     struct Case {

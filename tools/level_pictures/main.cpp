@@ -2,6 +2,7 @@
 // the game shows it before the first move, at half size (480 x 320), into FOLDER/level_NN.png,
 // and writes FOLDER/names.txt ("NN name" per line, UTF-8) for the captions of a contact sheet.
 #include "core/board.h"
+#include "core/windows1252.h"
 #include "levels/catalogue.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -14,7 +15,7 @@ namespace {
 
 using namespace velmora;
 
-constexpr unsigned kTile = 32;
+constexpr auto kTile = static_cast<unsigned>(kTileSize);
 
 
 sf::Image drawLevel(const sf::Image& sheet, int level) {
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora-level-pictures: cannot write %s%s\n", folder.c_str(), file);
             return 1;
         }
-        names << (level < 10 ? "0" : "") << level << ' ' << latin1ToUtf8(levelName(Language::French, level))
+        names << (level < 10 ? "0" : "") << level << ' ' << windows1252ToUtf8(levelName(Language::French, level))
               << '\n';
     }
     return names ? 0 : 1;

@@ -4,12 +4,14 @@
 // the code to pick their variant.
 #include <cstdint>
 
+#include "core/board.h"
+
 #include "canvas.h"
 #include "palette.h"
 
 namespace velmora::art {
 
-inline constexpr int tileSize = 32;
+inline constexpr int tileSize = kTileSize;
 
 using Painter = void (*)(Canvas&, const Palette&, int32_t code);
 

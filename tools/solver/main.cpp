@@ -13,6 +13,7 @@
 #include "solver/search.h"
 
 #include "core/tile_codes.h"
+#include "core/windows1252.h"
 #include "levels/catalogue.h"
 #include "levels/level_text.h"
 
@@ -116,10 +117,18 @@ solver::SettledState readDrawing(const std::string& path, int32_t budget) {
     }
 }
 
+// The label padded to `width` characters as a terminal counts them: UTF-8 continuation
+// bytes take no column, so accented names keep the columns after them aligned.
+std::string column(const std::string& label, std::size_t width) {
+    const auto shown = static_cast<std::size_t>(std::count_if(
+        label.begin(), label.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return shown >= width ? label : label + std::string(width - shown, ' ');
+}
+
 // Any solution, depth first: the fast proof that a level can be finished at all.
 bool reportAny(const std::string& label, const solver::SettledState& start, const TeleportPairs& pairs) {
     const solver::Solution solution = solver::solve(start, pairs);
-    std::printf("%-46s %s  moves %3d  boards %8llu\n", label.c_str(), solution.solved ? "solved" : "UNSOLVABLE",
+    std::printf("%s %s  moves %3d  boards %8llu\n", column(label, 46).c_str(), solution.solved ? "solved" : "UNSOLVABLE",
                 solution.countedMoves, static_cast<unsigned long long>(solution.statesSearched));
     return solution.solved;
 }
@@ -137,7 +146,7 @@ bool report(const std::string& label, const solver::SettledState& start, const T
         std::printf("%s %s\n", label.c_str(), solved ? shortest.moves.c_str() : "-");
         return solved;
     }
-    std::printf("%-46s ", label.c_str());
+    std::printf("%s ", column(label, 46).c_str());
     if (!solved) {
         std::printf("%s  boards %8llu  %.3f s\n",
                     shortest.solved == solver::Verdict::No ? "UNSOLVABLE" : "OVER THE STATE BUDGET",
@@ -170,7 +179,7 @@ int run(const Options& options) {
     buildLevelTables();
     if (options.needs)
         return solver::reportNeeds(options.level.value_or(-1), [](int level) {
-            return latin1ToUtf8(levelName(Language::French, level));
+            return windows1252ToUtf8(levelName(Language::French, level));
         }) ? 0 : 1;
     bool allSolved = true;
     for (int level = 0; level < kLevelCount; ++level) {
@@ -179,7 +188,7 @@ int run(const Options& options) {
         std::snprintf(number, sizeof number, options.movesOnly ? "%02d" : "%2d", level);
         const std::string label = options.movesOnly
                                       ? number
-                                      : std::string(number) + " \"" + latin1ToUtf8(levelName(Language::French, level)) + "\"";
+                                      : std::string(number) + " \"" + windows1252ToUtf8(levelName(Language::French, level)) + "\"";
         allSolved = report(label, solver::initialState(level), teleportPairs(level), options) && allSolved;
     }
     return allSolved ? 0 : 1;
