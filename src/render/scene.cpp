@@ -125,7 +125,6 @@ void placeArrows(SceneDrawables& scene, int offset) {
 }
 
 bool loadTileMap(Scene& scene, const char* path) {
-    if (!fileProblem(path).empty()) return false;
     const auto side = static_cast<unsigned>(kTileSize);
     return scene.tileMap.load(path, {side, side});
 }

@@ -1,5 +1,7 @@
 #include "render/tile_map.h"
 
+#include "core/regular_file.h"
+
 #include <SFML/Graphics/RenderTarget.hpp>
 
 namespace velmora {
@@ -49,12 +51,25 @@ bool TileSheet::refresh() {
     // The stamp is taken before decoding: a file replaced meanwhile is decoded again next
     // time. A file changed within the last second is decoded at every rebuild until it has
     // settled, since its stamp might not show a second change yet.
+    // A sheet made unreadable changes its stamp too (chmod sets the change time), so the
+    // file is opened only when its stamp says it changed.
     const std::optional<FileStamp> now = stampOf(path_);
     if (!now) return false;
     if (now == stamp_ && !now->fresh()) return true;
-    if (!texture_.loadFromFile(path_)) return false;
+    if (!fileProblem(path_).empty()) return false;
+    sf::Image picture;
+    if (!picture.loadFromFile(path_) || !texture_.loadFromImage(picture)) return false;
+    opaque_ = fullyOpaque(picture);
     stamp_ = now;
     ++decodes_;
+    return true;
+}
+
+bool fullyOpaque(const sf::Image& picture) {
+    const sf::Uint8* pixels = picture.getPixelsPtr();
+    const std::size_t bytes = std::size_t{picture.getSize().x} * picture.getSize().y * 4;
+    for (std::size_t alpha = 3; alpha < bytes; alpha += 4)
+        if (pixels[alpha] != 255) return false;
     return true;
 }
 
@@ -80,6 +95,9 @@ bool TileMap::load(std::string_view path, sf::Vector2u tileSize) {
 void TileMap::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
     states.texture = shown.sheet ? &shown.sheet->texture() : nullptr;
+    // An opaque tile blended over anything gives the tile's own colour, so blending would
+    // only make the software renderer read back every pixel of the board for nothing.
+    if (shown.sheet && shown.sheet->opaque()) states.blendMode = sf::BlendNone;
     target.draw(vertices, states);
 }
 

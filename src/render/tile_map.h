@@ -5,6 +5,7 @@
 #include "render/file_stamp.h"
 
 #include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/Transformable.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
@@ -42,6 +43,8 @@ public:
     // regular file or cannot be decoded; the texture then keeps its last picture.
     bool refresh();
     const sf::Texture& texture() const { return texture_; }
+    // Whether every pixel of the picture is fully opaque.
+    bool opaque() const { return opaque_; }
     // Counts the decodes, so a mesh built on this sheet knows when to rebuild.
     unsigned decodes() const { return decodes_; }
 
@@ -50,7 +53,11 @@ private:
     std::optional<FileStamp> stamp_;
     sf::Texture texture_;
     unsigned decodes_ = 0;
+    bool opaque_ = false;
 };
+
+// Whether every pixel of `picture` has full alpha.
+bool fullyOpaque(const sf::Image& picture);
 
 class TileMap : public sf::Drawable, public sf::Transformable {
 public:

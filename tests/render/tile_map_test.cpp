@@ -99,5 +99,22 @@ TEST_F(TileQuads, SheetThatCannotHoldATileLeavesTheMeshAlone) {
     EXPECT_EQ(vertices[0].texCoords, before);
 }
 
+// The board is drawn without blending only when no pixel of its sheet could show through.
+TEST(TileSheetOpacity, OnePartlyClearPixelKeepsBlending) {
+    struct Case {
+        const char* what;
+        sf::Uint8 alpha;
+        bool opaque;
+    };
+    const Case cases[] = {{"all opaque", 255, true}, {"one pixel nearly opaque", 254, false},
+                          {"one pixel clear", 0, false}};
+    for (const Case& c : cases) {
+        sf::Image sheet;
+        sheet.create(64, 32, sf::Color(10, 20, 30));
+        sheet.setPixel(63, 31, sf::Color(10, 20, 30, c.alpha));
+        EXPECT_EQ(fullyOpaque(sheet), c.opaque) << c.what;
+    }
+}
+
 } // namespace
 } // namespace velmora
