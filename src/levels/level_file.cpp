@@ -5,12 +5,15 @@
 #include "levels/utf8_text.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace velmora {
 namespace {
 
 // Enough to show what is wrong; a hostile file cannot make the list grow without end.
 constexpr std::size_t kMostFaults = 100;
+// Characters of a line kept for reading; beyond them a line is only counted.
+constexpr std::size_t kLongestLine = 1000;
 
 bool isKeyCharacter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
@@ -58,7 +61,7 @@ private:
     void readMoves(int number, std::u32string_view value, int column);
     void readTeleport(int number, std::u32string_view value, int column);
     std::optional<int32_t> readCell(int number, std::u32string_view token, int column);
-    void readGridLine(int number, const std::u32string& line);
+    void readGridLine(int number, const std::u32string& line, std::size_t length);
     void checkRules();
     void checkStarts();
     void checkOuterRows();
@@ -99,17 +102,20 @@ LevelReading Reader::read(std::string_view text) {
         gridFaulty_ = true;
     }
     if (!gridFaulty_ && rows_ == kRows) checkRules();
-    if (full()) reading_.faults.push_back({number, 1, -1, "stopped reading after " + std::to_string(kMostFaults) + " faults"});
-    std::stable_sort(reading_.faults.begin(), reading_.faults.end(), [](const LevelFault& a, const LevelFault& b) {
-        return a.line != b.line ? a.line < b.line : a.column < b.column;
-    });
+    if (full())
+        reading_.faults.push_back({number, 1, -1, "stopped reading after " + std::to_string(kMostFaults) + " faults"});
+    std::stable_sort(reading_.faults.begin(), reading_.faults.end(),
+                     [](const LevelFault& a, const LevelFault& b) {
+                         return a.line != b.line ? a.line < b.line : a.column < b.column;
+                     });
     return std::move(reading_);
 }
 
 void Reader::readLine(int number, std::string_view bytes) {
-    std::u32string line;
-    if (const auto bad = decodeUtf8(bytes, line)) {
-        fault(number, static_cast<int>(*bad) + 1, "invalid UTF-8");
+    const DecodedLine decoded = decodeUtf8(bytes, kLongestLine);
+    const std::u32string& line = decoded.text;
+    if (const auto bad = decoded.faultAt) {
+        fault(number, static_cast<int>(std::min<std::size_t>(*bad, INT_MAX - 1)) + 1, "invalid UTF-8");
         // The characters before the fault tell a header from a grid line.
         if (!headerColon(line) && rows_ < kRows) {
             reading_.gridLine[static_cast<size_t>(rows_++)] = number;
@@ -120,7 +126,10 @@ void Reader::readLine(int number, std::string_view bytes) {
     if (line.starts_with(U';')) return;
     if (line.empty() && (rows_ == 0 || rows_ == kRows)) return;
     if (const auto colon = headerColon(line)) {
-        if (rows_ > 0)
+        if (decoded.length > kLongestLine)
+            fault(number, static_cast<int>(kLongestLine) + 1,
+                  "the line is longer than " + std::to_string(kLongestLine) + " characters");
+        else if (rows_ > 0)
             fault(number, 1, "a header line after the grid; headers come before it");
         else
             readHeader(number, line, *colon);
@@ -131,7 +140,7 @@ void Reader::readLine(int number, std::string_view bytes) {
         gridOverflowed_ = true;
         return;
     }
-    readGridLine(number, line);
+    readGridLine(number, line, decoded.length);
 }
 
 void Reader::readHeader(int number, const std::u32string& line, std::size_t colon) {
@@ -235,12 +244,12 @@ std::optional<int32_t> Reader::readCell(int number, std::u32string_view token, i
     return cellAt(*col, *row);
 }
 
-void Reader::readGridLine(int number, const std::u32string& line) {
+void Reader::readGridLine(int number, const std::u32string& line, std::size_t length) {
     const int row = rows_++;
     reading_.gridLine[static_cast<size_t>(row)] = number;
-    if (line.size() != static_cast<size_t>(kColumns)) {
+    if (length != static_cast<size_t>(kColumns)) {
         fault(number, std::min(static_cast<int>(line.size()), kColumns) + 1,
-              "the line has " + std::to_string(line.size()) + " characters; a grid line has " +
+              "the line has " + std::to_string(length) + " characters; a grid line has " +
                   std::to_string(kColumns));
         gridFaulty_ = true;
     }
@@ -312,7 +321,8 @@ void Reader::checkPairs() {
         for (std::size_t end = 0; end < 2; ++end) {
             const int32_t cell = cells[end];
             const int column = onLine.columns[end];
-            const auto before = std::find_if(paired.begin(), paired.end(), [&](const auto& p) { return p.first == cell; });
+            const auto before =
+                std::find_if(paired.begin(), paired.end(), [&](const auto& p) { return p.first == cell; });
             if (!tile::isTeleporter(level.codes[static_cast<size_t>(cell)]))
                 fault(onLine.line, column, "cell " + cellText(cell) + " holds no teleporter 'T'", cell);
             else if (before != paired.end())

@@ -44,15 +44,18 @@ bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 } // namespace
 
-std::optional<std::size_t> decodeUtf8(std::string_view bytes, std::u32string& out) {
-    out.clear();
-    for (std::size_t at = 0; at < bytes.size();) {
+DecodedLine decodeUtf8(std::string_view bytes, std::size_t keep) {
+    DecodedLine line;
+    for (std::size_t at = 0; at < bytes.size(); ++line.length) {
         const auto one = decodeOne(bytes, at);
-        if (!one) return out.size();
-        out += one->first;
+        if (!one) {
+            line.faultAt = line.length;
+            break;
+        }
+        if (line.text.size() < keep) line.text += one->first;
         at += static_cast<std::size_t>(one->second);
     }
-    return std::nullopt;
+    return line;
 }
 
 std::string encodeUtf8(std::u32string_view text) {

@@ -8,9 +8,15 @@
 
 namespace velmora {
 
-// Decodes `bytes` into `out`; on a malformed sequence returns the 0-based character column
-// where it starts (out then holds the characters before it).
-std::optional<std::size_t> decodeUtf8(std::string_view bytes, std::u32string& out);
+struct DecodedLine {
+    std::u32string text;                  // the first characters, at most the number asked for
+    std::size_t length = 0;               // every character of the line, or those before a fault
+    std::optional<std::size_t> faultAt;   // 0-based character column of a malformed sequence
+};
+
+// Decodes a line, keeping at most `keep` characters so a huge line costs no huge memory, but
+// counting and checking all of them.
+DecodedLine decodeUtf8(std::string_view bytes, std::size_t keep);
 
 std::string encodeUtf8(std::u32string_view text);
 

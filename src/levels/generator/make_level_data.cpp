@@ -50,7 +50,8 @@ std::vector<LevelFault> outlineFaults(const LevelReading& reading, const LevelOu
                                                         std::to_string(rowOf(outline.startCell))));
         if (code == tile::Background || code == tile::OccupiedFloor || !seen.insert(code).second) continue;
         if (!expected.contains(code))
-            faults.push_back(faultAt(reading, cell, "tile code " + std::to_string(code) + " does not belong in this level"));
+            faults.push_back(
+                faultAt(reading, cell, "tile code " + std::to_string(code) + " does not belong in this level"));
     }
     for (const int32_t code : expected)
         if (!seen.contains(code))
