@@ -1,5 +1,6 @@
 #include "core/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -39,6 +40,13 @@ bool sameText(const sf::String& text, std::string_view bytes) {
 std::string windows1252ToUtf8(std::string_view bytes) {
     const auto utf8 = fromWindows1252(bytes).toUtf8();
     return {utf8.begin(), utf8.end()};
+}
+
+std::optional<char> windows1252ByteOf(char32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<char>(codePoint);
+    const auto high = std::find(kWindows1252High.begin(), kWindows1252High.end(), codePoint);
+    if (high == kWindows1252High.end()) return std::nullopt;
+    return static_cast<char>(0x80 + (high - kWindows1252High.begin()));
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 // terminal shows.
 #include <SFML/System/String.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,8 @@ bool sameText(const sf::String& text, std::string_view bytes);
 
 // The same text as UTF-8, for terminals and files.
 std::string windows1252ToUtf8(std::string_view bytes);
+
+// The byte that stands for `codePoint` in Windows-1252; nullopt when the code page has none.
+std::optional<char> windows1252ByteOf(char32_t codePoint);
 
 } // namespace velmora

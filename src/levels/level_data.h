@@ -1,11 +1,18 @@
 #pragma once
-// The stored grids of the thirty levels, generated at build time from the level texts.
+// The thirty built-in level files, embedded at build time once the build has read and
+// checked them; the catalogue reads them with the same reader at start-up.
 #include "levels/catalogue.h"
 
 #include <array>
+#include <string_view>
 
 namespace velmora {
 
-extern const std::array<LevelGrid, kLevelCount> levelGrids;
+struct EmbeddedLevelFile {
+    std::string_view fileName;
+    std::string_view text;
+};
+
+extern const std::array<EmbeddedLevelFile, kLevelCount> builtInLevelFiles;
 
 } // namespace velmora

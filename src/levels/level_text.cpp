@@ -64,24 +64,28 @@ void checkOuterRows(const CodeGrid& codes, std::vector<std::string>& problems) {
 
 void checkClosure(const CodeGrid& codes, std::vector<std::string>& problems) {
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (!isWalkable(codes[static_cast<size_t>(cell)])) continue;
-        for (Direction d : kDirections) {
-            const int next = neighbourOf(cell, d);
-            if (next < 0) {
-                problems.push_back(cellName(cell) + " is walkable but lies on the board's edge");
-                break;
-            }
-            const int32_t code = codes[static_cast<size_t>(next)];
-            if (!isWalkable(code) && !isFence(code)) {
-                problems.push_back(cellName(cell) + " is walkable but not walled in: " +
-                                   cellName(next) + " holds code " + std::to_string(code));
-                break;
-            }
-        }
+        const auto next = openNeighbour(codes, cell);
+        if (!next) continue;
+        if (*next < 0)
+            problems.push_back(cellName(cell) + " is walkable but lies on the board's edge");
+        else
+            problems.push_back(cellName(cell) + " is walkable but not walled in: " + cellName(*next) +
+                               " holds code " + std::to_string(codes[static_cast<size_t>(*next)]));
     }
 }
 
 } // namespace
+
+std::optional<int> openNeighbour(const CodeGrid& codes, int cell) {
+    if (!isWalkable(codes[static_cast<size_t>(cell)])) return std::nullopt;
+    for (Direction d : kDirections) {
+        const int next = neighbourOf(cell, d);
+        if (next < 0) return -1;
+        const int32_t code = codes[static_cast<size_t>(next)];
+        if (!isWalkable(code) && !isFence(code)) return next;
+    }
+    return std::nullopt;
+}
 
 std::optional<int32_t> codeOfCharacter(char character) {
     for (const auto& entry : kLevelLegend)

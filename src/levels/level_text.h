@@ -53,6 +53,11 @@ CodeGrid parseLevelText(std::string_view text);
 // top and bottom rows; every walkable cell closed in by walls.
 std::vector<std::string> levelProblems(const CodeGrid& codes, const LevelOutline& outline);
 
+// For a walkable cell the block could leave the level from: the neighbour that is neither
+// walkable nor a wall (-1 when the cell lies on the board's edge). nullopt for a cell that
+// is not walkable or is closed in.
+std::optional<int> openNeighbour(const CodeGrid& codes, int cell);
+
 // Both of the above; throws LevelTextError listing every problem.
 CodeGrid parseLevel(std::string_view text, const LevelOutline& outline);
 

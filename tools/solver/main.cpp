@@ -7,6 +7,7 @@
 //   velmora-solve --needs [7]    whether each level still needs the tiles it introduces
 //   velmora-solve --text F [B]   a level drawn in file F with move budget B (default none),
 //                                without teleporters, for designing
+//   velmora-solve --help         the usage, on standard output
 // Ends with status 1 when a level has no solution or its search ran out of states, and with
 // status 2, after one sentence on stderr, when the command line or a drawn level is wrong.
 #include "needs.h"
@@ -35,7 +36,25 @@ using namespace velmora;
 
 constexpr int kUsageError = 2;
 
+constexpr const char* kUsage =
+    "usage: velmora-solve [--moves] [--rate] [--any] [level]\n"
+    "       velmora-solve --needs [level]\n"
+    "       velmora-solve --text FILE [B]\n"
+    "       velmora-solve --help\n"
+    "Finds the shortest solution of each built-in level (or of level 0..29 alone) and proves it\n"
+    "shortest.\n"
+    "  --moves          one \"index moves\" line per level, as the stored solutions keep them\n"
+    "  --rate           also rate each solution's difficulty (slower)\n"
+    "  --any            any solution, depth first: proves every level solvable fast\n"
+    "  --needs          whether each level still needs the tiles it introduces\n"
+    "  --text FILE [B]  a level grid drawn in FILE, with move budget B (default none), without\n"
+    "                   teleporters, for designing\n"
+    "  --help           this text\n"
+    "Exit status: 0 when every level asked for is solved, 1 when one has no solution or its\n"
+    "search ran out of states, 2 when the command line or a drawn level is wrong.\n";
+
 struct Options {
+    bool help = false;
     bool movesOnly = false;
     bool rate = false;
     bool any = false;
@@ -61,7 +80,9 @@ Options parseOptions(const std::vector<std::string_view>& args) {
     Options options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--moves") {
+        if (arg == "--help") {
+            options.help = true;
+        } else if (arg == "--moves") {
             options.movesOnly = true;
         } else if (arg == "--rate") {
             options.rate = true;
@@ -172,6 +193,10 @@ bool report(const std::string& label, const solver::SettledState& start, const T
 }
 
 int run(const Options& options) {
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (options.textFile) {
         const TeleportPairs none;
         return report(*options.textFile, readDrawing(*options.textFile, options.textBudget), none, options) ? 0 : 1;

@@ -1,0 +1,355 @@
+#include "levels/level_file.h"
+
+#include "core/tile_codes.h"
+#include "core/windows1252.h"
+#include "levels/utf8_text.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace velmora {
+namespace {
+
+// Enough to show what is wrong; a hostile file cannot make the list grow without end.
+constexpr std::size_t kMostFaults = 100;
+// Characters of a line kept for reading; beyond them a line is only counted.
+constexpr std::size_t kLongestLine = 1000;
+
+bool isKeyCharacter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
+}
+
+bool isBlank(char32_t c) { return c == ' ' || c == '\t'; }
+
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// A header line is `key: value`; grid lines never hold a colon.
+std::optional<std::size_t> headerColon(const std::u32string& line) {
+    const std::size_t colon = line.find(U':');
+    if (colon == 0 || colon == std::u32string::npos) return std::nullopt;
+    if (!std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(colon), isKeyCharacter))
+        return std::nullopt;
+    return colon;
+}
+
+std::string cellText(int cell) { return std::to_string(columnOf(cell)) + "," + std::to_string(rowOf(cell)); }
+
+std::string legendText(int32_t code) { return std::string(1, characterOfCode(code).value_or('?')); }
+
+std::string sideOf(int cell, int next) {
+    if (next == cell - 1) return "to its left";
+    if (next == cell + 1) return "to its right";
+    return next < cell ? "above it" : "below it";
+}
+
+struct PairOnLine {
+    int line;
+    std::array<int, 2> columns;
+};
+
+class Reader {
+public:
+    LevelReading read(std::string_view text);
+
+private:
+    void fault(int line, int column, std::string sentence, int cell = -1);
+    bool full() const { return reading_.faults.size() >= kMostFaults; }
+    void readLine(int number, std::string_view bytes);
+    void readHeader(int number, const std::u32string& line, std::size_t colon);
+    void readName(int number, std::u32string_view value, int column, std::string& name);
+    void readMoves(int number, std::u32string_view value, int column);
+    void readTeleport(int number, std::u32string_view value, int column);
+    std::optional<int32_t> readCell(int number, std::u32string_view token, int column);
+    void readGridLine(int number, const std::u32string& line, std::size_t length);
+    void checkRules();
+    void checkStarts();
+    void checkOuterRows();
+    void checkClosure();
+    void checkPairs();
+    int lineOfCell(int cell) const { return reading_.gridLine[static_cast<size_t>(rowOf(cell))]; }
+    void cellFault(int cell, std::string sentence) {
+        fault(lineOfCell(cell), columnOf(cell) + 1, std::move(sentence), cell);
+    }
+
+    LevelReading reading_;
+    int rows_ = 0;
+    bool gridFaulty_ = false;
+    bool gridOverflowed_ = false;
+    bool seenName_ = false;
+    bool seenNameEn_ = false;
+    bool seenMoves_ = false;
+    std::vector<PairOnLine> pairLines_;
+};
+
+void Reader::fault(int line, int column, std::string sentence, int cell) {
+    if (!full()) reading_.faults.push_back({line, column, cell, std::move(sentence)});
+}
+
+LevelReading Reader::read(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    int number = 0;
+    while (!text.empty() && !full()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        readLine(++number, line);
+    }
+    if (rows_ < kRows && !full()) {
+        fault(number + 1, 1, "the grid has " + std::to_string(rows_) + " lines, expected " + std::to_string(kRows));
+        gridFaulty_ = true;
+    }
+    if (!gridFaulty_ && rows_ == kRows) checkRules();
+    if (full())
+        reading_.faults.push_back({number, 1, -1, "stopped reading after " + std::to_string(kMostFaults) + " faults"});
+    std::stable_sort(reading_.faults.begin(), reading_.faults.end(),
+                     [](const LevelFault& a, const LevelFault& b) {
+                         return a.line != b.line ? a.line < b.line : a.column < b.column;
+                     });
+    return std::move(reading_);
+}
+
+void Reader::readLine(int number, std::string_view bytes) {
+    const DecodedLine decoded = decodeUtf8(bytes, kLongestLine);
+    const std::u32string& line = decoded.text;
+    if (const auto bad = decoded.faultAt) {
+        fault(number, static_cast<int>(std::min<std::size_t>(*bad, INT_MAX - 1)) + 1, "invalid UTF-8");
+        // The characters before the fault tell a header from a grid line.
+        if (!headerColon(line) && rows_ < kRows) {
+            reading_.gridLine[static_cast<size_t>(rows_++)] = number;
+            gridFaulty_ = true;
+        }
+        return;
+    }
+    if (line.starts_with(U';')) return;
+    if (line.empty() && (rows_ == 0 || rows_ == kRows)) return;
+    if (const auto colon = headerColon(line)) {
+        if (decoded.length > kLongestLine)
+            fault(number, static_cast<int>(kLongestLine) + 1,
+                  "the line is longer than " + std::to_string(kLongestLine) + " characters");
+        else if (rows_ > 0)
+            fault(number, 1, "a header line after the grid; headers come before it");
+        else
+            readHeader(number, line, *colon);
+        return;
+    }
+    if (rows_ == kRows) {
+        if (!gridOverflowed_) fault(number, 1, "the grid has more than " + std::to_string(kRows) + " lines");
+        gridOverflowed_ = true;
+        return;
+    }
+    readGridLine(number, line, decoded.length);
+}
+
+void Reader::readHeader(int number, const std::u32string& line, std::size_t colon) {
+    const std::u32string_view key = std::u32string_view(line).substr(0, colon);
+    std::size_t start = colon + 1;
+    while (start < line.size() && isBlank(line[start])) ++start;
+    std::size_t end = line.size();
+    while (end > start && isBlank(line[end - 1])) --end;
+    const std::u32string_view value = std::u32string_view(line).substr(start, end - start);
+    const int column = static_cast<int>(start) + 1;
+    auto once = [&](bool& seen) {
+        if (seen) fault(number, 1, "a second " + quoted(key) + " line");
+        const bool first = !seen;
+        seen = true;
+        return first;
+    };
+    if (key == U"name") {
+        if (once(seenName_)) readName(number, value, column, reading_.level.name);
+    } else if (key == U"name.en") {
+        if (once(seenNameEn_)) readName(number, value, column, reading_.level.nameEn);
+    } else if (key == U"moves") {
+        if (once(seenMoves_)) readMoves(number, value, column);
+    } else if (key == U"teleport") {
+        readTeleport(number, value, column);
+    } else {
+        fault(number, 1, "unknown header " + quoted(key) + "; the headers are name, name.en, moves and teleport");
+    }
+}
+
+void Reader::readName(int number, std::u32string_view value, int column, std::string& name) {
+    if (value.empty()) fault(number, column, "the name is empty");
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const int at = column + static_cast<int>(i);
+        const auto byte = windows1252ByteOf(value[i]);
+        if (isControl(value[i]))
+            fault(number, at, "a control character " + quoted(value.substr(i, 1)) + " in the name");
+        else if (!byte)
+            fault(number, at, "the game cannot show " + quoted(value.substr(i, 1)) + " in a name");
+        else
+            name += *byte;
+    }
+}
+
+void Reader::readMoves(int number, std::u32string_view value, int column) {
+    int32_t moves = 0;
+    bool whole = !value.empty() && value.size() <= 3;
+    for (const char32_t c : value) {
+        whole = whole && c >= '0' && c <= '9';
+        if (whole) moves = moves * 10 + static_cast<int32_t>(c - '0');
+    }
+    if (!whole || moves < 1 || moves > kLargestMoveBudget) {
+        fault(number, column, "the move budget must be a whole number from 1 to " +
+                                  std::to_string(kLargestMoveBudget) + ", not " + quoted(value));
+        return;
+    }
+    reading_.level.moves = moves;
+}
+
+void Reader::readTeleport(int number, std::u32string_view value, int column) {
+    std::vector<std::pair<std::u32string_view, int>> tokens;
+    for (std::size_t i = 0; i < value.size();) {
+        if (isBlank(value[i])) { ++i; continue; }
+        std::size_t end = i;
+        while (end < value.size() && !isBlank(value[end])) ++end;
+        tokens.emplace_back(value.substr(i, end - i), column + static_cast<int>(i));
+        i = end;
+    }
+    if (tokens.size() != 2) {
+        fault(number, column, "a teleport line names two cells, as in 'teleport: 7,7 22,13'");
+        return;
+    }
+    const auto first = readCell(number, tokens[0].first, tokens[0].second);
+    const auto second = readCell(number, tokens[1].first, tokens[1].second);
+    if (!first || !second) return;
+    if (*first == *second) {
+        fault(number, tokens[1].second, "a teleporter cannot be paired with itself");
+        return;
+    }
+    reading_.level.teleporters.push_back({*first, *second});
+    pairLines_.push_back({number, {tokens[0].second, tokens[1].second}});
+}
+
+std::optional<int32_t> Reader::readCell(int number, std::u32string_view token, int column) {
+    const std::size_t comma = token.find(U',');
+    auto number0 = [](std::u32string_view digits, int limit) -> std::optional<int> {
+        if (digits.empty() || digits.size() > 2) return std::nullopt;
+        int value = 0;
+        for (const char32_t c : digits) {
+            if (c < '0' || c > '9') return std::nullopt;
+            value = value * 10 + static_cast<int>(c - '0');
+        }
+        return value < limit ? std::optional<int>(value) : std::nullopt;
+    };
+    const auto col = comma == std::u32string_view::npos ? std::nullopt : number0(token.substr(0, comma), kColumns);
+    const auto row = comma == std::u32string_view::npos ? std::nullopt : number0(token.substr(comma + 1), kRows);
+    if (!col || !row) {
+        fault(number, column, quoted(token) + " is not a cell: write column,row with the column 0 to " +
+                                  std::to_string(kColumns - 1) + " and the row 0 to " + std::to_string(kRows - 1));
+        return std::nullopt;
+    }
+    return cellAt(*col, *row);
+}
+
+void Reader::readGridLine(int number, const std::u32string& line, std::size_t length) {
+    const int row = rows_++;
+    reading_.gridLine[static_cast<size_t>(row)] = number;
+    if (length != static_cast<size_t>(kColumns)) {
+        fault(number, std::min(static_cast<int>(line.size()), kColumns) + 1,
+              "the line has " + std::to_string(length) + " characters; a grid line has " +
+                  std::to_string(kColumns));
+        gridFaulty_ = true;
+    }
+    for (std::size_t column = 0; column < line.size() && column < static_cast<size_t>(kColumns); ++column) {
+        const char32_t c = line[column];
+        const auto code = c < 0x80 ? codeOfCharacter(static_cast<char>(c)) : std::nullopt;
+        if (!code) {
+            fault(number, static_cast<int>(column) + 1,
+                  "unknown character " + quoted(std::u32string_view(line).substr(column, 1)));
+            gridFaulty_ = true;
+            continue;
+        }
+        reading_.level.codes[static_cast<size_t>(cellAt(static_cast<int>(column), row))] = *code;
+    }
+}
+
+void Reader::checkRules() {
+    checkStarts();
+    checkOuterRows();
+    checkClosure();
+    checkPairs();
+}
+
+void Reader::checkStarts() {
+    const auto& codes = reading_.level.codes;
+    int first = -1;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (codes[static_cast<size_t>(cell)] != tile::OccupiedFloor) continue;
+        if (first < 0)
+            first = cell;
+        else
+            cellFault(cell, "a second start 'S'; the first is on line " + std::to_string(lineOfCell(first)) +
+                                ", column " + std::to_string(columnOf(first) + 1));
+    }
+    if (first < 0) fault(reading_.gridLine[0], 1, "the grid has no start 'S'");
+}
+
+void Reader::checkOuterRows() {
+    const auto& codes = reading_.level.codes;
+    for (const int row : {0, kRows - 1})
+        for (int column = 0; column < kColumns; ++column) {
+            const int cell = cellAt(column, row);
+            if (codes[static_cast<size_t>(cell)] == tile::Background) continue;
+            cellFault(cell, std::string(row == 0 ? "the top" : "the bottom") + " row must hold only background '.'");
+            break;
+        }
+}
+
+void Reader::checkClosure() {
+    const auto& codes = reading_.level.codes;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const auto next = openNeighbour(codes, cell);
+        if (!next) continue;
+        const std::string tile = "'" + legendText(codes[static_cast<size_t>(cell)]) + "'";
+        if (*next < 0)
+            cellFault(cell, tile + " lies on the edge of the board, with no wall to close it in");
+        else
+            cellFault(cell, tile + " is not closed in by walls: the cell " + sideOf(cell, *next) + " is '" +
+                                legendText(codes[static_cast<size_t>(*next)]) + "'");
+    }
+}
+
+void Reader::checkPairs() {
+    const auto& level = reading_.level;
+    std::vector<std::pair<int32_t, int>> paired;  // teleporter cell, line that pairs it
+    for (std::size_t k = 0; k < level.teleporters.size(); ++k) {
+        const auto& onLine = pairLines_[k];
+        const std::array<int32_t, 2> cells{level.teleporters[k].first, level.teleporters[k].second};
+        for (std::size_t end = 0; end < 2; ++end) {
+            const int32_t cell = cells[end];
+            const int column = onLine.columns[end];
+            const auto before =
+                std::find_if(paired.begin(), paired.end(), [&](const auto& p) { return p.first == cell; });
+            if (!tile::isTeleporter(level.codes[static_cast<size_t>(cell)]))
+                fault(onLine.line, column, "cell " + cellText(cell) + " holds no teleporter 'T'", cell);
+            else if (before != paired.end())
+                fault(onLine.line, column, "teleporter " + cellText(cell) + " is already paired on line " +
+                                               std::to_string(before->second), cell);
+            else
+                paired.emplace_back(cell, onLine.line);
+        }
+    }
+}
+
+} // namespace
+
+LevelReading readLevelFile(std::string_view text) { return Reader().read(text); }
+
+std::string faultMessage(std::string_view fileName, const LevelFault& fault) {
+    return std::string(fileName) + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) + ": " +
+           fault.sentence;
+}
+
+TeleportPairs teleportPairsOf(const LevelFile& level) {
+    TeleportPairs pairs;
+    for (const auto& pair : level.teleporters) {
+        pairs.entries.insert(pairs.entries.end(), {pair.first, pair.second});
+        pairs.exits.insert(pairs.exits.end(), {pair.second, pair.first});
+    }
+    return pairs;
+}
+
+} // namespace velmora

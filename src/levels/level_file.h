@@ -1,0 +1,62 @@
+#pragma once
+// A level as its file holds it: UTF-8 text, header lines (name, English name, move budget,
+// teleporter pairs), then the grid as 20 lines of 30 legend characters. The built-in levels
+// and every level from outside go through this one reader, which reports every fault it
+// finds as FILE:LINE:COLUMN: sentence, and the writer gives back the text it reads.
+#include "core/teleport_pairs.h"
+#include "levels/level_text.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// The solver and the records keep a budget in a signed byte.
+inline constexpr int32_t kLargestMoveBudget = 127;
+
+// Two teleporters as one `teleport:` line names them; the move goes both ways.
+struct TeleporterPair {
+    int32_t first;
+    int32_t second;
+    bool operator==(const TeleporterPair&) const = default;
+};
+
+struct LevelFile {
+    std::string name;    // Windows-1252 bytes, as the game shows them; may be empty
+    std::string nameEn;  // empty when the English name is `name`
+    int32_t moves = -1;  // the move budget; -1 for none
+    std::vector<TeleporterPair> teleporters;
+    CodeGrid codes{};    // tile codes as the board holds them
+    bool operator==(const LevelFile&) const = default;
+};
+
+struct LevelFault {
+    int line;       // 1-based, as a text editor counts lines
+    int column;     // 1-based, in characters
+    int cell = -1;  // the grid cell the fault is about, -1 for none
+    std::string sentence;
+};
+
+struct LevelReading {
+    LevelFile level;                     // as much as could be read
+    std::vector<LevelFault> faults;      // in file order; empty for a playable level
+    std::array<int, kRows> gridLine{};   // the file line of each grid row, 0 when missing
+};
+
+// Never throws on bad text; a level with faults must not be played.
+LevelReading readLevelFile(std::string_view text);
+
+// "FILE:LINE:COLUMN: sentence", on one line whatever the file held.
+std::string faultMessage(std::string_view fileName, const LevelFault& fault);
+
+// The text readLevelFile reads back as the same level. Throws std::invalid_argument for a
+// code the legend has no character for.
+std::string writeLevelFile(const LevelFile& level);
+
+// The pairs as moves look them up: each pair listed once in each direction.
+TeleportPairs teleportPairsOf(const LevelFile& level);
+
+} // namespace velmora
