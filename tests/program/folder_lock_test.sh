@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 LOCKER_PID=""
 lock_folder() {
-    flock "$RES" sleep 600 &
+    flock --close "$RES" sleep 600 &  # the lock stays with flock, which a kill ends
     LOCKER_PID=$!
     wait_until 5 folder_locked || fail "the folder lock was not taken"
 }
