@@ -8,6 +8,9 @@ RECORDS="$RES/records.sav"
 moves=$(stored_solution 0 | tr -d '\n' | wc -c)
 start_display
 
+# New game from the menu; two games on a busy machine may take a while to start.
+start_level_one() { press_until 30 Return in_play || fail "New game did not start a level"; }
+
 # Two games: B starts first and stays behind; A (on top, under the pointer) wins level 1
 # and closes; B then starts level 1 (so it meets tile kinds to keep), moves once and
 # closes last.
@@ -20,14 +23,14 @@ behind_window=$WINDOW
 SKIP_WINDOW=$behind_window
 start_game
 wait_for_window
-start_new_game
+start_level_one
 win_level 0 || fail "two games: no completion fade after the solution"
 close_game
 check "two games: the first game's record, got '$(tr '\n' '|' <"$RECORDS")'" grep -qx "level 0 $moves" "$RECORDS"
 GAME_PID=$behind_pid
 SKIP_WINDOW=""
 wait_for_window  # the pointer now over the game left behind
-start_new_game
+start_level_one
 press Right
 close_game
 check "two games: the last to close kept the other's record, got '$(tr '\n' '|' <"$RECORDS")'" \
@@ -44,7 +47,7 @@ write_save "NAF500-1"
 printf 'velmora-records 1\nlevel 5 28\n' >"$RECORDS"
 chmod 000 "$RECORDS"
 start_and_wait
-start_new_game
+start_level_one
 win_level 0 || fail "unreadable records: no completion fade after the solution"
 close_game
 check "unreadable records: status 0, got $STATUS" [ "$STATUS" -eq 0 ]
@@ -62,7 +65,7 @@ printf 'velmora-records 1\nlevel 5 28\n' >"$RECORDS"
 chmod 666 "$SAVE" "$RECORDS"
 chmod 555 "$RES"
 start_and_wait
-start_new_game
+start_level_one
 win_level 0 || fail "read-only folder: no completion fade after the solution"
 close_game
 chmod 755 "$RES"
