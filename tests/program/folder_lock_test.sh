@@ -7,7 +7,9 @@ source "$(dirname "$0")/lib.sh"
 
 LOCKER_PID=""
 lock_folder() {
-    flock --close "$RES" sleep 600 &  # the lock stays with flock, which a kill ends
+    # The shell that takes the lock becomes the sleep holding it: one process, which a kill
+    # ends with the lock, and which keeps no output of the test open.
+    (exec 9<"$RES" && flock 9 && exec sleep 600) </dev/null >/dev/null 2>&1 &
     LOCKER_PID=$!
     wait_until 5 folder_locked || fail "the folder lock was not taken"
 }
