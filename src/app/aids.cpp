@@ -6,6 +6,7 @@
 #include "core/move_count.h"
 #include "core/tile_kinds.h"
 #include "levels/catalogue.h"
+#include "levels/keeping.h"
 #include "levels/level_flow.h"
 #include "levels/par.h"
 #include "levels/records.h"
@@ -116,7 +117,7 @@ bool updateLegend(Scene& scene, const FrameInfo& info) {
 
 void connectRecords() {
     readRecordsFile();
-    onLevelFinished = [](int32_t level) { recordLevelFinished(level, movesMade()); };
+    onLevelFinished = [](int32_t level) { keepWonLevel(level, movesMade()); };
 }
 
 void updateAids(Scene& scene, FrameInfo& info) {

@@ -2,6 +2,8 @@
 
 #include "app/console.h"
 #include "app/worker_inventory.h"
+#include "core/regular_file.h"
+#include "levels/keeping.h"
 #include "levels/records.h"
 #include "levels/save_file.h"
 
@@ -9,6 +11,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#include <unistd.h>
 
 // Last: Xlib's macros (None, Status, True...) would clash with the headers above.
 #include <X11/Xlib.h>
@@ -37,6 +41,14 @@ int onLostDisplay(Display*) {
 
 void stopWorkersAtExit() { stopEndlessWorkers(); }
 
+// A folder (or the like) in the save's place: nothing can be saved until the player moves
+// it, which they could not guess without being told.
+bool saveIsNotAFile() {
+    const OpenedFile standing = openRegularFile(kSavePath);
+    if (standing.state == FileState::Regular) ::close(standing.fd);
+    return standing.state == FileState::NotRegular;
+}
+
 } // namespace
 
 void closeGame(Shell& shell) {
@@ -46,13 +58,19 @@ void closeGame(Shell& shell) {
 }
 
 void saveGame() {
-    saveRecordsIfChanged();
-    if (saveWasUnreadable()) {
+    const KeptAtExit kept = keepAtExit();
+    if (!kept.lockHeld)
+        std::fprintf(stderr, "velmora: another process kept %s locked; saved without the lock\n",
+                     kSavePath.parent_path().c_str());
+    if (kept.recordsUnreadable)
+        std::fprintf(stderr, "velmora: %s could not be read at start-up; left as it was, "
+                             "records not saved\n", kRecordsPath.c_str());
+    if (kept.saveUnreadable) {
         std::fprintf(stderr, "velmora: %s could not be read at start-up; left as it was, "
                              "nothing saved\n", kSavePath.c_str());
-        return;
+    } else if (!kept.saveWritten && saveIsNotAFile()) {
+        std::fprintf(stderr, "velmora: %s: not a regular file; nothing saved\n", kSavePath.c_str());
     }
-    writeSaveFile();
 }
 
 int failOnFile(const std::string& file, const std::string& reason) {

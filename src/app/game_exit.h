@@ -11,9 +11,10 @@ namespace velmora {
 // then ends and saves.
 void closeGame(Shell& shell);
 
-// Writes the records when they changed, then the save file, unless the save found at
-// start-up could not be read: that one is left as it is (the player's progress may still
-// be in it), with a line on stderr.
+// Writes the records when they changed, then the save file (keepAtExit). A file found
+// unreadable at start-up is left as it is (the player's data may still be in it), a lock
+// another process would not let go of within about 2 s is done without, and a folder in
+// the save's place keeps the save from being written: each with a line on stderr.
 void saveGame();
 
 // The one line on stderr for an end with status -1: the file and what is wrong with it.

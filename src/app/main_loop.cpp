@@ -10,6 +10,7 @@
 #include "app/worker_inventory.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
+#include "levels/keeping.h"
 #include "levels/level_flow.h"
 #include "levels/save_file.h"
 #include "levels/settings.h"
@@ -111,6 +112,7 @@ int runMainLoop(Shell& shell) {
     while (shell.window.isOpen()) {
         if (!handleEvents(shell)) return abandon(shell);
         if (currentLevel.load() != -1) completionStep();
+        retryDeferredKeeping();
         if (!rebuildTileMap(shell)) return abandon(shell);
         // A close during this turn's events still lets the turn's logic run; there is
         // just no window left to draw in.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <system_error>
 
 namespace velmora::launcher {
@@ -42,6 +43,17 @@ std::error_code linkGameFile(const fs::path& target, const fs::path& link) {
     return error;
 }
 
+// A link as the player's folder or its Ressources could lead every file written there
+// anywhere (into /etc, for a launcher run as root): both must be folders of their own.
+// The reason when one is a link, else empty.
+std::string linkAmong(std::initializer_list<fs::path> folders) {
+    std::error_code error;
+    for (const fs::path& own : folders) {
+        if (fs::is_symlink(fs::symlink_status(own, error))) return own.string() + " is a link, not a folder";
+    }
+    return {};
+}
+
 } // namespace
 
 PlayerFolder playerFolder(const Environment& environment) {
@@ -63,8 +75,10 @@ std::string prepareRessources(const fs::path& installed, const fs::path& folder)
     if (error) return "the game files are missing from " + installed.string() + ": " + error.message() + ".";
 
     const fs::path ressources = folder / "Ressources";
+    if (std::string linked = linkAmong({folder, ressources}); !linked.empty()) return cannotKeep(folder, linked);
     fs::create_directories(ressources, error);
     if (error) return cannotKeep(folder, error.message());
+    if (std::string linked = linkAmong({folder, ressources}); !linked.empty()) return cannotKeep(folder, linked);
     // Links already in place write nothing, so ask outright whether the save can be written.
     if (::access(ressources.c_str(), W_OK | X_OK) != 0) return cannotKeep(folder, std::strerror(errno));
 

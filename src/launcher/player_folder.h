@@ -27,8 +27,9 @@ PlayerFolder playerFolder(const Environment& environment);
 
 // Makes `folder`/Ressources (and the folders above it) and links every regular file of
 // `installed` into it. A link that points elsewhere (an older install) is redone; a real
-// file the player keeps there, the save above all, is never touched. Empty on success,
-// else the sentence that says what failed.
+// file the player keeps there, the save above all, is never touched. A `folder` or a
+// Ressources that is a link is refused, whoever runs the launcher. Empty on success, else
+// the sentence that says what failed.
 std::string prepareRessources(const std::filesystem::path& installed,
                               const std::filesystem::path& folder);
 

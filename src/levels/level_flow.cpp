@@ -28,6 +28,8 @@ constexpr int kFadeStep = 30;
 constexpr int kFadeOpaque = 255;
 
 std::atomic<uint32_t> loadsDone{0};
+// Set at a won level's first fade frame (before onLevelFinished), cleared at its last.
+int32_t wonLevel = -1;  // main thread only, like the fade
 
 Worker& loadLevelWorker() {
     static Worker worker("loadLevel", loadLevel);
@@ -60,8 +62,9 @@ void endGame() {
 // The first frame of a fade: the level counts as finished when its own board holds no
 // cell left to visit, whatever K asked for.
 void noteFinishedLevel(int32_t level) {
-    if (!onLevelFinished || loadedLevel.load() != level) return;
-    if (!levelLoading.load() && isLevelFinished()) onLevelFinished(level);
+    if (loadedLevel.load() != level || levelLoading.load() || !isLevelFinished()) return;
+    wonLevel = level;
+    if (onLevelFinished) onLevelFinished(level);
 }
 
 } // namespace
@@ -70,6 +73,7 @@ void resetLevelFlow() {
     levelNameText.clear();
     levelLoading = false;
     completionFadeAlpha = 0;
+    wonLevel = -1;
 }
 
 void showLevelName(int level) { levelNameText = levelName(settings.language, level); }
@@ -109,6 +113,8 @@ void loadLevel() {
 
 uint32_t levelLoadsDone() { return loadsDone.load(); }
 
+int32_t wonLevelFading() { return wonLevel; }
+
 bool isLevelFinished() {
     return std::none_of(board.begin(), board.end(),
                         [](const BoardCell& cell) { return tile::isUnfinished(cell.load()); });
@@ -141,6 +147,7 @@ CompletionOutcome completionStep() {
     if (completionFadeAlpha < kFadeOpaque) return CompletionOutcome::Fading;
 
     completionFadeAlpha = 0;
+    wonLevel = -1;
     skipRequested = false;
     const int32_t next = level + 1;
     if (next > kLastLevel) {

@@ -41,6 +41,10 @@ uint32_t levelLoadsDone();
 // for a level that was loaded (resuming on the empty board finishes nothing).
 extern std::function<void(int32_t level)> onLevelFinished;
 
+// The level whose fade is running because the player finished it (not a skip), -1 at any
+// other time. Main thread only.
+int32_t wonLevelFading();
+
 // The goal test: no cell of the board holds a code that still needs a visit.
 bool isLevelFinished();
 

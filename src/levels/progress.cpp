@@ -32,6 +32,12 @@ int32_t progressToStore() {
     return std::min(std::max(value, highestWhenFlagCleared.load()), kLastLevel);
 }
 
+int32_t progressToKeep() {
+    const int32_t stored = progressToStore();
+    const int32_t won = wonLevelFading();
+    return won == -1 ? stored : std::max(stored, std::min(won + 1, kLastLevel));
+}
+
 void restoreProgress(int32_t saved) {
     progress = saved;
     progressIsHighest = false;

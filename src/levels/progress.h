@@ -13,6 +13,11 @@ int32_t highestLevelReached();
 // play, where the flag alone no longer tells (see progress.cpp); -1 without progress.
 int32_t progressToStore();
 
+// What the save keeps at this moment: progressToStore, and once a level is won the level
+// after it even while its fade still runs, as the fade's last frame would raise it, so
+// that a close (or a kill) during the fade never loses a won level.
+int32_t progressToKeep();
+
 // Start-up: `progress` as read from the save file (the stored number - 1, or -1), with
 // progressIsHighest clear.
 void restoreProgress(int32_t saved);

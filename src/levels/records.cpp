@@ -1,15 +1,10 @@
 #include "levels/records.h"
 
-#include "levels/save_file.h"
+#include "levels/kept_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -20,6 +15,10 @@ constexpr std::string_view kLevelWord = "level";
 constexpr std::string_view kMetWord = "met";
 // Far more than thirty levels and eleven kinds ever need; a larger file is read this far.
 constexpr std::size_t kReadLimit = 64 * 1024;
+// Some editors put these around text: a byte-order mark first, a carriage return before
+// each line break.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kCarriageReturn = '\r';
 // No level takes anywhere near this many moves; a larger count is damage.
 constexpr int32_t kMostMoves = 999999;
 
@@ -39,6 +38,7 @@ constexpr std::array<std::pair<TileKind, std::string_view>, kTileKindCount> kKin
 
 Records records;
 bool mayWrite = true;
+bool unreadable = false;  // the file at start-up could not be read: it is never replaced
 bool onDisk = true;  // false while a change is not in the file (a failed write, new kinds)
 
 // Splits off the next word (runs of spaces separate words).
@@ -89,31 +89,15 @@ void readMetLine(std::string_view rest, Records& into) {
     }
 }
 
-std::string readUpToLimit(const std::filesystem::path& path) {
-    // Not blocking, so a FIFO put in the file's place cannot hold the start-up; only a
-    // regular file is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {};
-    std::string text;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        text.resize(kReadLimit);
-        std::size_t done = 0;
-        while (done < kReadLimit) {
-            const ssize_t count = ::read(fd, text.data() + done, kReadLimit - done);
-            if (count < 0 && errno == EINTR) continue;
-            if (count <= 0) break;
-            done += static_cast<std::size_t>(count);
-        }
-        text.resize(done);
+// Another game in the same folder may have kept records meanwhile: each level keeps the
+// fewer moves, and the kinds met are those either game met.
+void mergeInto(Records& into, const Records& other) {
+    for (std::size_t level = 0; level < into.fewestMoves.size(); ++level) {
+        const auto& theirs = other.fewestMoves[level];
+        auto& ours = into.fewestMoves[level];
+        if (theirs && (!ours || *theirs < *ours)) ours = theirs;
     }
-    ::close(fd);
-    return text;
-}
-
-bool writeRecords(const std::filesystem::path& path) {
-    onDisk = mayWrite && replaceFileDurably(path, formatRecords(records));
-    return onDisk;
+    into.met |= other.met;
 }
 
 } // namespace
@@ -121,11 +105,13 @@ bool writeRecords(const std::filesystem::path& path) {
 RecordsText parseRecords(std::string_view text) {
     RecordsText read;
     bool first = true;
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     // Only lines ended by a line break count: a line cut off by a crash or a full disk
     // could otherwise pass for a smaller number.
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end + 1);
+        if (!line.empty() && line.back() == kCarriageReturn) line.remove_suffix(1);
         if (first) {
             first = false;
             const auto version = versionOf(line);
@@ -135,9 +121,11 @@ RecordsText parseRecords(std::string_view text) {
             }
             continue;
         }
+        const std::string_view whole = line;
         const std::string_view word = nextWord(line);
         if (word == kLevelWord) readLevelLine(line, read.records);
         else if (word == kMetWord) readMetLine(line, read.records);
+        else if (!word.empty()) read.otherLines.emplace_back(whole);
     }
     return read;
 }
@@ -162,18 +150,29 @@ std::string formatRecords(const Records& kept) {
 const Records& currentRecords() { return records; }
 
 void readRecordsFile(const std::filesystem::path& path) {
-    const RecordsText read = parseRecords(readUpToLimit(path));
+    const FileHead head = readFileHead(path, kReadLimit);
+    const RecordsText read = parseRecords(head.text);
     records = read.records;
-    mayWrite = !read.fromNewerVersion;
+    unreadable = head.state == FileState::Unreadable;
+    mayWrite = !read.fromNewerVersion && !unreadable;
     onDisk = true;
+}
+
+bool recordsWereUnreadable() { return unreadable; }
+
+bool noteLevelFinished(int level, int32_t moves) {
+    if (level < 0 || level >= kLevelCount || moves < 0) return false;
+    auto& kept = records.fewestMoves[static_cast<std::size_t>(level)];
+    if (kept && *kept <= moves) return false;
+    kept = moves;
+    onDisk = false;
+    return true;
 }
 
 bool recordLevelFinished(int level, int32_t moves, const std::filesystem::path& path) {
     if (level < 0 || level >= kLevelCount || moves < 0) return false;
-    auto& kept = records.fewestMoves[static_cast<std::size_t>(level)];
-    if (kept && *kept <= moves) return onDisk || writeRecords(path);
-    kept = moves;
-    return writeRecords(path);
+    noteLevelFinished(level, moves);
+    return saveRecordsIfChanged(path);
 }
 
 void recordKindsMet(TileKindSet kinds) {
@@ -182,13 +181,34 @@ void recordKindsMet(TileKindSet kinds) {
     onDisk = false;
 }
 
+bool recordsChanged() { return !onDisk; }
+
+bool saveRecordsIfChanged(const FolderLock& lock, const std::filesystem::path& path) {
+    if (onDisk) return true;
+    if (!mayWrite) return false;
+    // Merged with the file as it is now, under the lock: read once more, and left alone
+    // when it cannot be read or a newer game has written it meanwhile.
+    const FileHead head = readFileHead(path, kReadLimit);
+    if (head.state == FileState::Unreadable) return false;
+    const RecordsText stored = parseRecords(head.text);
+    if (stored.fromNewerVersion) return false;
+    mergeInto(records, stored.records);
+    std::string text = formatRecords(records);
+    // Lines of a kind this game does not know (a later one's) stay as they were.
+    for (const std::string& line : stored.otherLines) text += line + '\n';
+    onDisk = putInPlace(lock, path, text, true);
+    return onDisk;
+}
+
 bool saveRecordsIfChanged(const std::filesystem::path& path) {
-    return onDisk || writeRecords(path);
+    const FolderLock lock(path, kPatienceAtExit);
+    return saveRecordsIfChanged(lock, path);
 }
 
 void forgetRecords() {
     records = {};
     mayWrite = true;
+    unreadable = false;
     onDisk = true;
 }
 

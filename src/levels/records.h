@@ -9,12 +9,17 @@
 //   met floor multi ice
 //
 // Each line stands on its own: a damaged line, a line cut off before its line break, or
-// anything past the first 64 KiB is skipped and the rest still counts. A file without the
-// version line reads as no records; a file from a newer version too, and it is never
-// overwritten, so going back to an older game loses nothing. Main thread only.
+// anything past the first 64 KiB is skipped and the rest still counts; a byte-order mark
+// and carriage returns before the line breaks are read past. A file without the version
+// line reads as no records; a file from a newer version too, and it is never overwritten,
+// so going back to an older game loses nothing; lines of a kind this game does not know
+// are kept as they are. A file that cannot be read is never replaced either. Every write
+// merges with the file on disk under the folder lock, so two games in one folder keep
+// each other's records. Main thread only.
 #include "core/ressource_paths.h"
 #include "core/tile_kinds.h"
 #include "levels/catalogue.h"
+#include "levels/kept_file.h"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -36,6 +42,7 @@ struct Records {
 struct RecordsText {
     Records records;
     bool fromNewerVersion = false;  // read as no records; must not be overwritten
+    std::vector<std::string> otherLines;  // whole lines of a kind this game does not know
 };
 
 RecordsText parseRecords(std::string_view text);
@@ -46,10 +53,14 @@ const Records& currentRecords();
 
 // Start-up: reads the file; missing, unreadable or not a regular file reads as none.
 void readRecordsFile(const std::filesystem::path& path = kRecordsPath);
+// Whether the file read at start-up existed but could not be read: it is left as it is.
+bool recordsWereUnreadable();
 
-// A level finished in `moves` counted moves: kept when it is the level's first finish or
-// its best, and then written at once, so a crash right after loses nothing. Returns
-// whether the records on disk hold it.
+// A level finished in `moves` counted moves: kept in memory when it is the level's first
+// finish or its best. Returns whether it was kept.
+bool noteLevelFinished(int level, int32_t moves);
+// The same, then written at once (saveRecordsIfChanged), so a crash right after loses
+// nothing. Returns whether the records on disk hold it.
 bool recordLevelFinished(int level, int32_t moves,
                          const std::filesystem::path& path = kRecordsPath);
 
@@ -58,8 +69,15 @@ bool recordLevelFinished(int level, int32_t moves,
 // the next finished level or with saveRecordsIfChanged.
 void recordKindsMet(TileKindSet kinds);
 
-// The way out: writes the records when something is not on disk yet. Returns whether the
-// records on disk are up to date.
+// Whether something is not on disk yet.
+bool recordsChanged();
+
+// Writes the records, merged with the file on disk, when something is not on disk yet,
+// with `lock` taken (held, or knowingly not held at a close). Where the folder refuses a
+// new file but the records file is writable, it is rewritten in place. Returns whether
+// the records on disk are up to date.
+bool saveRecordsIfChanged(const FolderLock& lock, const std::filesystem::path& path = kRecordsPath);
+// The same under a lock of its own, waited for as long as a close waits.
 bool saveRecordsIfChanged(const std::filesystem::path& path = kRecordsPath);
 
 // Back to no records (tests).

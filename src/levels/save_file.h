@@ -1,8 +1,10 @@
 #pragma once
 // The save file: one line such as "NAF5012" holding the colours (N/A), the keyboard layout
 // (A/Q), the language (F/E), the resolution step (1..5) and the highest level reached as
-// three digits ("00-1" when there is none). Start-up reads it; the way out writes it.
+// three digits ("00-1" when there is none). Start-up reads it; a won level and the way out
+// write it.
 #include "core/ressource_paths.h"
+#include "levels/kept_file.h"
 #include "levels/settings.h"
 
 #include <cstdint>
@@ -37,21 +39,15 @@ void readSaveFile(const std::filesystem::path& path = kSavePath);
 bool saveWasUnreadable();
 void resetSaveFileState();
 
-// Writes `settings` and the progress to a new file beside the old one, then renames it over
-// the old one, so the previous save survives a crash or a full disk. Under a lock on the
-// folder the progress is the larger of this game's and the one on disk, so another game
-// closed meanwhile loses nothing. Where the folder refuses a new file but the save itself
-// is writable, the save is rewritten in place. Writes nothing after an unreadable save.
-// Failures are silent: the game ends the same way either way. Returns whether the new save
-// is in place.
+// Writes `settings` and the progress (progressToKeep) to a new file beside the old one,
+// then renames it over the old one, so the previous save survives a crash or a full disk.
+// With the folder lock held the progress is the larger of this game's and the one on disk,
+// so another game closed meanwhile loses nothing. Where the folder refuses a new file but
+// the save itself is writable, the save is rewritten in place. Writes nothing after an
+// unreadable save. Returns whether the new save is in place.
+bool writeSaveFile(const FolderLock& lock, const std::filesystem::path& path = kSavePath);
+// The same under a lock of its own, waited for as long as a close waits.
 bool writeSaveFile(const std::filesystem::path& path = kSavePath);
-
-// Puts `contents` in place of the file at `path` the way writeSaveFile does (under the
-// folder lock, written in full to a new file beside it, forced to the disk, then renamed
-// over it), so a crash or a full disk leaves either the old file or the new one, never a
-// mix. Every file the game keeps is written through here. Returns whether the new file is
-// in place.
-bool replaceFileDurably(const std::filesystem::path& path, std::string_view contents);
 
 // The two halves of writeSaveFile: the new save with the level number `highest`, complete
 // and on the disk beside the old one under a unique name made from temporarySavePath, then

@@ -112,5 +112,29 @@ TEST_F(PlayerFolderTest, FailuresSaySoInOneSentence) {
     }
 }
 
+// A link planted as the player's folder or as its Ressources would lead the links and the
+// save into whatever folder it names: refused, and nothing lands there.
+TEST_F(PlayerFolderTest, ALinkedPlayerFolderOrRessourcesIsRefused) {
+    for (const bool linkedRessources : {false, true}) {
+        SCOPED_TRACE(linkedRessources ? "Ressources a link" : "player folder a link");
+        const fs::path decoy = root / "decoy";
+        const fs::path folder = root / "velmora";
+        fs::remove_all(decoy);
+        fs::remove_all(folder);
+        fs::create_directory(decoy);
+        if (linkedRessources) {
+            fs::create_directory(folder);
+            fs::create_directory_symlink(decoy, folder / "Ressources");
+        } else {
+            fs::create_directory_symlink(decoy, folder);
+        }
+        const std::string error = prepareRessources(installed, folder);
+        EXPECT_NE(error.find("is a link"), std::string::npos) << error;
+        EXPECT_EQ(error.back(), '.');
+        EXPECT_TRUE(fs::is_empty(decoy)) << "something was written into the decoy";
+        fs::remove(linkedRessources ? folder / "Ressources" : folder);
+    }
+}
+
 } // namespace
 } // namespace velmora::launcher

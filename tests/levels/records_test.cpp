@@ -78,8 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                   recordsOf({{2, 25}}), false},
         ParseCase{"unknown kinds are skipped", kHeader + "met lava floor\nmet teleporter\n",
                   recordsOf({}, kindsOf({TileKind::Floor, TileKind::Teleporter})), false},
-        ParseCase{"windows line ends spoil only their lines", kHeader + "level 0 11\r\nlevel 1 17\n",
-                  recordsOf({{1, 17}}), false}));
+        ParseCase{"windows line ends among others", kHeader + "level 0 11\r\nlevel 1 17\n",
+                  recordsOf({{0, 11}, {1, 17}}), false},
+        // As an editor on another system may save it.
+        ParseCase{"byte-order mark and windows line ends",
+                  "\xEF\xBB\xBFvelmora-records 1\r\nlevel 0 11\r\nmet floor ice\r\n",
+                  recordsOf({{0, 11}}, kindsOf({TileKind::Floor, TileKind::Ice})), false},
+        ParseCase{"a carriage return alone is no line end", kHeader + "level 0 11\rlevel 1 17\n", {},
+                  false}));
 
 TEST(RecordsWriting, WhatIsWrittenReadsBackTheSame) {
     const Records cases[] = {
@@ -209,6 +215,76 @@ TEST_F(RecordsOnDisk, AFileFromANewerVersionIsNeverOverwritten) {
     recordKindsMet(kindsOf({TileKind::Ice}));
     EXPECT_FALSE(saveRecordsIfChanged(file_));
     EXPECT_EQ(stored(), newer);
+}
+
+// Permissions do not bind root: run as root, the test drops to "nobody" (and back) around
+// the calls a mode must refuse.
+class AsNobody {
+public:
+    AsNobody() : root_(::geteuid() == 0) {
+        if (root_) EXPECT_EQ(::seteuid(65534), 0);
+    }
+    ~AsNobody() {
+        if (root_) EXPECT_EQ(::seteuid(0), 0);
+    }
+
+private:
+    bool root_;
+};
+
+// Another game closed in the same folder while this one ran: each level keeps the fewer
+// moves of the two, the kinds met add up, and this game's memory takes the merge in.
+TEST_F(RecordsOnDisk, AnotherGamesRecordsAreMergedNotErased) {
+    readRecordsFile(file_);  // nothing yet
+    recordKindsMet(kindsOf({TileKind::Floor}));
+    store(kHeader + "level 0 11\nlevel 2 30\nlevel 3 20\nmet ice\nstars 0 3\n");
+
+    EXPECT_TRUE(recordLevelFinished(2, 25, file_));
+    EXPECT_TRUE(recordLevelFinished(3, 40, file_));
+    const Records merged = recordsOf({{0, 11}, {2, 25}, {3, 20}}, kindsOf({TileKind::Floor, TileKind::Ice}));
+    EXPECT_EQ(stored(), formatRecords(merged) + "stars 0 3\n");  // a later game's line kept
+    EXPECT_EQ(currentRecords(), merged);
+
+    // A newer game wrote its own format meanwhile: left as it is.
+    const std::string newer = "velmora-records 2\nlevel 0 9 stars 3\n";
+    store(newer);
+    EXPECT_FALSE(recordLevelFinished(4, 12, file_));
+    EXPECT_EQ(stored(), newer);
+}
+
+TEST_F(RecordsOnDisk, AnUnreadableFileIsNeverReplaced) {
+    const std::string kept = kHeader + "level 0 11\n";
+    store(kept);
+    fs::permissions(file_, fs::perms::none);
+    {
+        AsNobody nobody;
+        readRecordsFile(file_);
+    }
+    EXPECT_TRUE(recordsWereUnreadable());
+    EXPECT_FALSE(recordLevelFinished(1, 20, file_));
+    recordKindsMet(kindsOf({TileKind::Ice}));
+    EXPECT_FALSE(saveRecordsIfChanged(file_));
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(stored(), kept);
+}
+
+// The folder refuses new files, the records file itself is writable: rewritten in place,
+// shorter contents leaving no tail of the old ones.
+TEST_F(RecordsOnDisk, AReadOnlyFolderGetsItsRecordsInPlace) {
+    store(kHeader + "level 5 1000\nzzzz zzzz zzzz\n");
+    readRecordsFile(file_);
+    fs::permissions(file_, fs::perms::all);
+    fs::permissions(folder_, fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write |
+                                                 fs::perms::others_write));
+    bool written = false;
+    {
+        AsNobody nobody;
+        written = recordLevelFinished(5, 7, file_);
+    }
+    fs::permissions(folder_, fs::perms::owner_all);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(stored(), kHeader + "level 5 7\nzzzz zzzz zzzz\n");
+    EXPECT_FALSE(fs::exists(folder_ / "records.sav.tmp"));
 }
 
 } // namespace

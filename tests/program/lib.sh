@@ -375,6 +375,26 @@ play_letters() {
     for ((i = 0; i < ${#letters}; i++)); do press "$(arrow_key "${letters:i:1}")"; done
 }
 
+# On level `level` as it starts: its stored solution but the last move, and prints the
+# arrow key of that winning move.
+play_all_but_last() {
+    local solution
+    solution=$(stored_solution "$1")
+    [ -n "$solution" ] || fail "no stored solution for level $(($1 + 1))"
+    play_letters "${solution:0:${#solution}-1}"
+    arrow_key "${solution: -1}"
+}
+
+# Plays level `level` from its start to its end; true once its completion fade shows.
+win_level() {
+    local last
+    last=$(play_all_but_last "$1")
+    press_until_fade "$last" 10
+}
+
+# The records file names level `level` solved.
+record_solved() { grep -q "^level $1 [0-9]*$" "$RES/records.sav" 2>/dev/null; }
+
 # The menu bar is menu.png tinted orange: red strong, blue gone.
 orange() {  # orange "R G B"
     local -a c

@@ -1,0 +1,153 @@
+#include "levels/kept_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+constexpr std::chrono::milliseconds kLockPoll{10};
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+// Writes all of `contents` at the start of the open file `fd` and forces it to the disk.
+bool writeAllDurably(int fd, std::string_view contents) {
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t count = ::pwrite(fd, contents.data() + done, contents.size() - done,
+                                       static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        done += static_cast<std::size_t>(count);
+    }
+    return ::fsync(fd) == 0;
+}
+
+// What a killed write left beside the file ("save.sav.tmp" and its unique-named kin).
+// Only called under the folder lock, when no other game is writing one. Unlinking never
+// follows a link; a directory at that name is none of ours and stays.
+void removeStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = temporaryPathOf(path).filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        if (entry.symlink_status(error).type() == std::filesystem::file_type::directory) continue;
+        ::unlink(entry.path().c_str());
+    }
+}
+
+// The folder refuses a new file but the file itself may be writable: write it where it
+// is. The new contents go over the old ones first, padded with line breaks to the old
+// length, and the file is cut to its length after: a crash in between leaves the new
+// contents followed by empty lines, never by the tail of an old line.
+bool overwriteInPlace(const std::filesystem::path& path, std::string_view contents) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (written) {
+        std::string padded(contents);
+        if (static_cast<off_t>(padded.size()) < info.st_size)
+            padded.resize(static_cast<std::size_t>(info.st_size), '\n');
+        written = writeAllDurably(fd, padded) &&
+                  ::ftruncate(fd, static_cast<off_t>(contents.size())) == 0 && ::fsync(fd) == 0;
+    }
+    return ::close(fd) == 0 && written;
+}
+
+} // namespace
+
+FolderLock::FolderLock(const std::filesystem::path& file, std::chrono::milliseconds patience)
+    : fd_(::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (true) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            held_ = true;
+            return;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return;
+        std::this_thread::sleep_for(kLockPoll);
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+}
+
+FileHead readFileHead(const std::filesystem::path& path, std::size_t limit) {
+    const OpenedFile opened = openRegularFile(path);
+    FileHead head{opened.state, {}};
+    if (opened.state != FileState::Regular) return head;
+    head.text.resize(limit);
+    std::size_t done = 0;
+    while (done < limit) {
+        const ssize_t count = ::read(opened.fd, head.text.data() + done, limit - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) head.state = FileState::Unreadable;
+        if (count <= 0) break;
+        done += static_cast<std::size_t>(count);
+    }
+    ::close(opened.fd);
+    head.text.resize(head.state == FileState::Regular ? done : 0);
+    return head;
+}
+
+std::filesystem::path temporaryPathOf(const std::filesystem::path& path) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    return temporary;
+}
+
+std::optional<std::filesystem::path> writeTemporaryFile(const std::filesystem::path& path,
+                                                        std::string_view contents,
+                                                        int* createError) {
+    std::string name = temporaryPathOf(path).string() + "XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (createError) *createError = fd < 0 ? errno : 0;
+    if (fd < 0) return std::nullopt;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool written = ::fchmod(fd, 0666 & ~mask) == 0 && writeAllDurably(fd, contents);
+    written = ::close(fd) == 0 && written;
+    if (written) return std::filesystem::path(name);
+    ::unlink(name.c_str());
+    return std::nullopt;
+}
+
+bool renameTemporaryOver(const std::filesystem::path& temporary, const std::filesystem::path& path) {
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool putInPlace(const FolderLock& lock, const std::filesystem::path& path,
+                std::string_view contents, bool inPlace) {
+    if (lock.folderFd() < 0) return false;
+    // Another game's write may be under way when the lock is not held: leave its files.
+    if (lock.held()) removeStaleTemporaries(path);
+    int createError = 0;
+    const auto temporary = writeTemporaryFile(path, contents, &createError);
+    if (!temporary) {
+        const bool refused = createError == EACCES || createError == EPERM;
+        return inPlace && refused && overwriteInPlace(path, contents);
+    }
+    if (!renameTemporaryOver(*temporary, path)) return false;
+    // The rename is durable only once the folder holding it reaches the disk too.
+    ::fsync(lock.folderFd());
+    return true;
+}
+
+} // namespace velmora
