@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 write_save "NAF500-1"
 start_and_wait
 press Return
-sleep 0.8
+check "level 1 shows" wait_until 10 in_play
 
 sheet="$RES/tileset.png"
 cp "$sheet" "$WORK/original.png"
