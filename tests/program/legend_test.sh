@@ -40,8 +40,10 @@ for colours in N A; do
     play=$(shot_when 10 play block_on_start) || true  # checked below
     check "the block on its start cell" grey_block "$(block_pixel "$play")"
 
-    press F1
-    legend=$(shot_when 5 "legend-$colours" legend_row0) || true  # checked below
+    # A key at the level's very start can fall into its input cool-down: F1 again then.
+    legend_opened() { legend_row0 "$(shot "legend-$colours")"; }
+    press_until 10 F1 legend_opened || true  # checked below
+    legend=$(shot_when 5 "legend-$colours" legend_row0) || true
     for row in 0 1 2 3; do
         check "$colours: row $row shows the picture of code ${codes[row]}" \
             row_shows "$legend" "$sheet" "$row" "${codes[row]}"

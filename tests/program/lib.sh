@@ -385,7 +385,7 @@ in_play() {
 }
 
 # New game from the menu (the cursor on it): the first level shows.
-start_new_game() { press_until 10 Return in_play || fail "New game did not start a level"; }
+start_new_game() { press_until 20 Return in_play || fail "New game did not start a level"; }
 
 # The stored solution of a level (letters L U R D), from the solver's file in the tree.
 stored_solution() {
