@@ -6,8 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 write_save "NAF500-1"
 start_and_wait
-press Return
-check "level 1 shows" wait_until 10 in_play
+start_new_game
 
 # The notice is yellow on a dark band above the help line.
 notice=(450 584 500 28)

@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 write_save "NAF500-1"
 start_and_wait
-press Return
-check "level 1 shows" wait_until 10 in_play
+start_new_game
 
 sheet="$RES/tileset.png"
 cp "$sheet" "$WORK/original.png"
