@@ -7,7 +7,7 @@ PACKAGES := $(PLAY_PACKAGES) googletest libgtest-dev xvfb xauth xdotool imagemag
             dpkg-dev file lintian desktop-file-utils appstream
 # Some kernels randomise mappings more than ThreadSanitizer accepts; run it without.
 NO_ASLR := $(shell command -v setarch >/dev/null && echo "setarch $$(uname -m) -R")
-# A tree's build runs its own jobs, not a share of the make that runs the three trees.
+# A tree's build and tests run their own jobs, not a share of the make that runs the trees.
 OWN_JOBS := env -u MAKEFLAGS -u MFLAGS
 
 .PHONY: deps deps-play build play package test test-game test-sanitizers test-tsan test-asan clean
@@ -50,19 +50,19 @@ test-sanitizers: deps
 test-game:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELMORA_WERROR=ON
 	$(OWN_JOBS) cmake --build build -j$(JOBS)
-	cd build && ctest --output-on-failure -j$(JOBS)
+	cd build && $(OWN_JOBS) ctest --output-on-failure -j$(JOBS)
 
 test-tsan:
 	cmake -S . -B build-tsan -DVELMORA_SANITIZE=thread -DVELMORA_WERROR=ON
 	$(OWN_JOBS) nice -n 10 cmake --build build-tsan -j$(JOBS)
 	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-suppressions.txt" \
-	  $(NO_ASLR) nice -n 10 ctest --output-on-failure -j$(JOBS)
+	  $(OWN_JOBS) $(NO_ASLR) nice -n 10 ctest --output-on-failure -j$(JOBS)
 
 test-asan:
 	cmake -S . -B build-asan -DVELMORA_SANITIZE=address -DVELMORA_WERROR=ON
 	$(OWN_JOBS) nice -n 10 cmake --build build-asan -j$(JOBS)
 	cd build-asan && ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
-	  nice -n 10 ctest --output-on-failure -j$(JOBS)
+	  $(OWN_JOBS) nice -n 10 ctest --output-on-failure -j$(JOBS)
 
 clean:
 	rm -rf build build-tsan build-asan
