@@ -34,10 +34,13 @@ for colours in N A; do
     fresh_ressources
     write_save "${colours}AF5023"  # step 5; the selection opens on level 24
     start_and_wait
-    press Down Return
-    shot_when 10 selection selection_on_24 >/dev/null || fail "$colours: no selection on level 24"
-    press Return
-    play=$(shot_when 10 play block_on_start) || true  # checked below
+    # Return lands only once the cool-down of the key before is over: pressed until it shows.
+    press Down
+    selection_open() { selection_on_24 "$(shot selection)"; }
+    press_until 20 Return selection_open || fail "$colours: no selection on level 24"
+    level_shown() { block_on_start "$(shot play)"; }
+    press_until 20 Return level_shown || true  # checked below
+    play=$(shot_when 5 play block_on_start) || true
     check "the block on its start cell" grey_block "$(block_pixel "$play")"
 
     # A key at the level's very start can fall into its input cool-down: F1 again then.
