@@ -38,7 +38,7 @@ for colours in N A; do
     press Down
     selection_open() { selection_on_24 "$(shot selection)"; }
     press_until 20 Return selection_open || fail "$colours: no selection on level 24"
-    level_shown() { block_on_start "$(shot play)"; }
+    level_shown() { local file; file=$(shot play); block_on_start "$file" && ! selection_on_24 "$file"; }
     press_until 20 Return level_shown || true  # checked below
     play=$(shot_when 5 play block_on_start) || true
     check "the block on its start cell" grey_block "$(block_pixel "$play")"
