@@ -7,8 +7,10 @@ PACKAGES := $(PLAY_PACKAGES) googletest libgtest-dev xvfb xauth xdotool imagemag
             dpkg-dev file lintian desktop-file-utils appstream
 # Some kernels randomise mappings more than ThreadSanitizer accepts; run it without.
 NO_ASLR := $(shell command -v setarch >/dev/null && echo "setarch $$(uname -m) -R")
+# A tree's build and tests run their own jobs, not a share of the make that runs the trees.
+OWN_JOBS := env -u MAKEFLAGS -u MFLAGS
 
-.PHONY: deps deps-play build play package test test-sanitizers clean
+.PHONY: deps deps-play build play package test test-game test-sanitizers test-tsan test-asan clean
 
 deps:
 	$(SUDO) apt-get update -qq
@@ -18,13 +20,15 @@ deps-play:
 	$(SUDO) apt-get update -qq
 	$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $(PLAY_PACKAGES)
 
+# Warnings stay warnings here: a player's newer compiler must not stop the build. The test
+# targets below turn them into errors.
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELMORA_WERROR=OFF
 	cmake --build build -j$(JOBS)
 
 # Only the game: no test is built, so GoogleTest and the test tools are not needed.
 play: deps-play
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DVELMORA_WERROR=OFF
 	cmake --build build -j$(JOBS) --target velmora
 	cd build && ./velmora
 
@@ -32,19 +36,33 @@ play: deps-play
 package: build
 	cd build && cpack -G DEB
 
-test-sanitizers: deps
-	cmake -S . -B build-tsan -DVELMORA_SANITIZE=thread
-	cmake --build build-tsan -j$(JOBS)
-	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-suppressions.txt" \
-	  $(NO_ASLR) ctest --output-on-failure -j$(JOBS)
-	cmake -S . -B build-asan -DVELMORA_SANITIZE=address
-	cmake --build build-asan -j$(JOBS)
-	cd build-asan && ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
-	  ctest --output-on-failure -j$(JOBS)
+# The three test trees at once: the game build with every test, and the two sanitizer builds
+# with the unit and engine tests, the solver runs and a minute of random play each. The
+# sanitizer trees work at low priority: the game build goes first, and they take the
+# processor time its whole-program tests leave while they wait on the screen. Each tree's
+# output is shown line by line as its commands end.
+test: deps
+	$(MAKE) --no-print-directory -j3 --output-sync=line test-game test-tsan test-asan
 
-# Sanitizer runs of the unit and engine tests first, then every test of the game build.
-test: build test-sanitizers
-	cd build && ctest --output-on-failure -j$(JOBS)
+test-sanitizers: deps
+	$(MAKE) --no-print-directory -j2 --output-sync=line test-tsan test-asan
+
+test-game:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELMORA_WERROR=ON
+	$(OWN_JOBS) cmake --build build -j$(JOBS)
+	cd build && $(OWN_JOBS) ctest --output-on-failure -j$(JOBS)
+
+test-tsan:
+	cmake -S . -B build-tsan -DVELMORA_SANITIZE=thread -DVELMORA_WERROR=ON
+	$(OWN_JOBS) nice -n 10 cmake --build build-tsan -j$(JOBS)
+	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-suppressions.txt" \
+	  $(OWN_JOBS) $(NO_ASLR) nice -n 10 ctest --output-on-failure -j$(JOBS)
+
+test-asan:
+	cmake -S . -B build-asan -DVELMORA_SANITIZE=address -DVELMORA_WERROR=ON
+	$(OWN_JOBS) nice -n 10 cmake --build build-asan -j$(JOBS)
+	cd build-asan && ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
+	  $(OWN_JOBS) nice -n 10 ctest --output-on-failure -j$(JOBS)
 
 clean:
 	rm -rf build build-tsan build-asan

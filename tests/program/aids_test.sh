@@ -6,8 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 write_save "NAF500-1"
 start_and_wait
-press Return
-sleep 0.8
+start_new_game
 
 # The notice is yellow on a dark band above the help line.
 notice=(450 584 500 28)
@@ -47,8 +46,13 @@ check "Backspace removes the notice" wait_until 3 notice_gone
 # Back on column 14: the rest of the stored solution (D R U R R R R) finishes level 1.
 press Down Right Up Right Right Right
 press_through_fade Right 10 || fail "no completion fade after the solution's last move"
-sleep 0.5
-number_crop "$(shot level2)" "$WORK/number-2.png"
+number_changed() {  # the level number in the shot differs from level 1's by more than 20 pixels
+    local changed
+    number_crop "$1" "$WORK/number-2.png"
+    changed=$(compare -metric AE "$WORK/number-1.png" "$WORK/number-2.png" null: 2>&1 || true)
+    [ "${changed%% *}" -gt 20 ]
+}
+shot_when 5 level2 number_changed >/dev/null || true  # checked below, on the same crop
 changed=$(compare -metric AE "$WORK/number-1.png" "$WORK/number-2.png" null: 2>&1 || true)
 check "level 2 started: the level number changed ($changed pixels)" [ "${changed%% *}" -gt 20 ]
 check "no notice on the new level" notice_gone

@@ -23,25 +23,30 @@ grey_block() {
     [ "${c[0]}" -eq "${c[1]}" ] && [ "${c[1]}" -eq "${c[2]}" ] && [ "${c[0]}" -ge 150 ]
 }
 block_pixel() { pixel "$1" $((5 * 32 + 16)) $((13 * 32 + 16)); }  # level 24 starts on (5, 13)
+selection_title=$(font_width 50 "Selection du niveau : 24")
+selection_on_24() { near "$(text_width "$1" 200 25 580 60)" "$selection_title" 6; }
+block_on_start() { grey_block "$(block_pixel "$1")"; }
+legend_row0() { row_shows "$1" "$sheet" 0 "${codes[0]}"; }
+legend_closed() { at_most "$(white_share "$1" 70 102 500 35)" 0.001; }
 
 for colours in N A; do
     [ "$colours" = N ] && sheet="$RES/tileset.png" || sheet="$RES/tilesetAlt.png"
     fresh_ressources
     write_save "${colours}AF5023"  # step 5; the selection opens on level 24
     start_and_wait
-    press Down Return
-    sleep 0.6
-    press Return
-    sleep 1.2  # the start cell has crumbled under the block
-    check "the block on its start cell" grey_block "$(block_pixel "$(shot play)")"
+    # Return lands only once the cool-down of the key before is over: pressed until it shows.
+    press Down
+    selection_open() { selection_on_24 "$(shot selection)"; }
+    press_until 20 Return selection_open || fail "$colours: no selection on level 24"
+    level_shown() { local file; file=$(shot play); block_on_start "$file" && ! selection_on_24 "$file"; }
+    press_until 20 Return level_shown || true  # checked below
+    play=$(shot_when 5 play block_on_start) || true
+    check "the block on its start cell" grey_block "$(block_pixel "$play")"
 
-    press F1
-    legend=""
-    for attempt in 1 2 3 4 5; do
-        legend=$(shot "legend-$colours")
-        row_shows "$legend" "$sheet" 0 "${codes[0]}" && break
-        sleep 0.2
-    done
+    # A key at the level's very start can fall into its input cool-down: F1 again then.
+    legend_opened() { legend_row0 "$(shot "legend-$colours")"; }
+    press_until 10 F1 legend_opened || true  # checked below
+    legend=$(shot_when 5 "legend-$colours" legend_row0) || true
     for row in 0 1 2 3; do
         check "$colours: row $row shows the picture of code ${codes[row]}" \
             row_shows "$legend" "$sheet" "$row" "${codes[row]}"
@@ -51,8 +56,7 @@ for colours in N A; do
     check "$colours: the title" at_least "$(white_share "$legend" 70 102 500 35)" 0.05
 
     press Right
-    sleep 0.3
-    closed=$(shot "closed-$colours")
+    closed=$(shot_when 5 "closed-$colours" legend_closed) || true  # checked below
     check "$colours: any key closes the legend" at_most "$(white_share "$closed" 70 102 500 35)" 0.001
     check "$colours: the closing key did not move the block" grey_block "$(block_pixel "$closed")"
     close_game

@@ -249,6 +249,37 @@ shot() {
     echo "$file"
 }
 
+# Screenshots until `check... FILE` holds for one of them, within `seconds`; prints the path
+# of the last shot either way, so that the assertions after a wait read the very capture
+# the wait saw, and a failure can say what that capture showed. False when time ran out.
+shot_when() {  # shot_when seconds name check...
+    local deadline=$(($(now_ms) + $1 * 1000)) name=$2 file
+    shift 2
+    while :; do
+        file=$(shot "$name")
+        if "$@" "$file" 2>/dev/null; then
+            echo "$file"
+            return 0
+        fi
+        if [ "$(now_ms)" -ge "$deadline" ]; then
+            echo "$file"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# True when `command...` holds at every look, polled as wait_until polls, for `seconds`:
+# for what must not happen (a note that must not show) over a stretch of play.
+holds_for() {  # holds_for seconds command...
+    local deadline=$(($(now_ms) + $1 * 1000))
+    shift
+    while [ "$(now_ms)" -lt "$deadline" ]; do
+        "$@" 2>/dev/null || return 1
+        sleep 0.1
+    done
+}
+
 # "R G B" of the screen pixel at scene position (x, y) in `file` (1:1 pixels at step 5).
 pixel() {
     convert "$1" -crop "1x1+$((WIN_X + $2))+$((WIN_Y + $3))" -depth 8 txt:- |
@@ -354,7 +385,7 @@ in_play() {
 }
 
 # New game from the menu (the cursor on it): the first level shows.
-start_new_game() { press_until 10 Return in_play || fail "New game did not start a level"; }
+start_new_game() { press_until 20 Return in_play || fail "New game did not start a level"; }
 
 # The stored solution of a level (letters L U R D), from the solver's file in the tree.
 stored_solution() {

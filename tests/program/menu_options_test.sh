@@ -13,8 +13,12 @@ press Down Return  # language
 press Down Return  # resolution: 600 x 400
 check "600 x 400 after one resolution step, got $(window_size)" \
     wait_until 5 [ "$(window_size)" = "600 400" ]
-sleep 0.5
-changed=$(shot changed)
+# At 600 x 400 the scene shows at 0.625: the bar of the first entry (scene y 224) at window
+# y 140, that of the fifth (scene y 480) at 300, both crossing x 437; the title above them.
+menu_at() {  # menu_at window-y shot: the title drawn and the bar at y
+    at_least "$(white_share "$2" 50 25 250 56)" 0.02 && orange "$(pixel "$2" 437 "$1")"
+}
+changed=$(shot_when 5 changed menu_at 300) || fail "no menu at 600 x 400 with the bar on the fifth entry"
 
 press Down Return  # Quit
 wait_exit 15
@@ -24,10 +28,9 @@ check "save holds every option, got '$(cat "$SAVE")'" [ "$(cat "$SAVE")" = "AQE2
 start_game
 wait_for_window
 check "the saved size comes back, got $(window_size)" [ "$(window_size)" = "600 400" ]
-sleep 0.5
+shot_when 5 started menu_at 140 >/dev/null || fail "no menu with the bar on the first entry"
 press Down Down Down Down  # the bar to entry 5, where it was for the first screenshot
-sleep 0.3
-again=$(shot again)
+again=$(shot_when 5 again menu_at 300) || true  # compared below
 
 # The whole window, texts and tiles alike, is the same as before Quit but for the
 # background's twinkles (a few hundred pixels at most); French texts would differ by thousands.

@@ -21,9 +21,13 @@ convert "$level21" -crop "${counter[2]}x${counter[3]}+$((WIN_X + counter[0]))+$(
 
 # The block starts at column 26, row 15 with floor above it: one move up.
 press Up
-sleep 0.3
-after=$(shot after-move)
-convert "$after" -crop "${counter[2]}x${counter[3]}+$((WIN_X + counter[0]))+$((WIN_Y + counter[1]))" "$WORK/after.png"
+counter_changed() {  # the counter in the shot differs from the one before the move by more than 20 pixels
+    local changed
+    convert "$1" -crop "${counter[2]}x${counter[3]}+$((WIN_X + counter[0]))+$((WIN_Y + counter[1]))" "$WORK/after.png"
+    changed=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 || true)
+    [ "${changed%% *}" -gt 20 ]
+}
+after=$(shot_when 5 after-move counter_changed) || true  # checked below, on the same crop
 changed=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 || true)
 check "the counter changed after a move ($changed pixels)" [ "${changed%% *}" -gt 20 ]
 check "still white (moves left)" has_text "$after" "${counter[@]}"

@@ -11,14 +11,8 @@ note_share() {
 }
 note_shown() { at_least "$(note_share "$(shot "$1")")" 0.02; }
 note_gone() { at_most "$(note_share "$(shot "$1")")" 0.0005; }
-# Shots over about `seconds`: true when none shows the note.
-never_shown() {  # never_shown name seconds
-    local i
-    for ((i = 0; i < $2 * 3; i++)); do
-        note_gone "$1" || return 1
-        sleep 0.3
-    done
-}
+# Shots over `seconds`: true when none shows the note.
+never_shown() { holds_for "$2" note_gone "$1"; }  # never_shown name seconds
 
 write_save "NAF500-1"
 start_and_wait
@@ -35,8 +29,8 @@ check "the floor is kept as met" grep -qx "met floor" "$RECORDS"
 start_game
 wait_for_window
 press Return  # nothing was finished: a new game, on level 1 again
-sleep 0.6
-check "level 1 is played again" at_least "$(white_share "$(shot again)" 10 5 250 40)" 0.02
+level_name_shown() { at_least "$(white_share "$(shot again)" 10 5 250 40)" 0.02; }
+check "level 1 is played again" wait_until 5 level_name_shown
 check "no note on the next run's visit" never_shown next-run 2
 close_game
 check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]

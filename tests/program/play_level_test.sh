@@ -37,8 +37,8 @@ grey_block() {
 }
 check "block on its start cell" grey_block "$(pixel "$play" $((10 * 32 + 16)) $((9 * 32 + 16)))"
 press d
-sleep 0.2
-moved=$(shot moved)
+block_moved() { grey_block "$(pixel "$1" $((11 * 32 + 16)) $((9 * 32 + 16)))"; }
+moved=$(shot_when 5 moved block_moved) || true  # checked below
 check "block one cell right after D" grey_block "$(pixel "$moved" $((11 * 32 + 16)) $((9 * 32 + 16)))"
 
 close_game

@@ -12,7 +12,6 @@ solution=$(stored_solution 0)
 write_save "NAF500-1"
 start_and_wait
 press Return
-sleep 0.8
 
 # The star is the only yellow thing near the record line.
 star_share() {
@@ -20,11 +19,13 @@ star_share() {
         -fx 'r > 0.8 && g > 0.6 && b < 0.4 ? 1 : 0' -format '%[fx:mean]' info:
 }
 moves_width() { text_width "$1" 760 48 195 32; }
+counter_reads() { near "$(moves_width "$2")" "$(font_width 24 "$1")" 4; }  # counter_reads text shot
 
-check "moves counter at 0 under the level number" near "$(moves_width "$(shot start)")" "$(font_width 24 "Coups : 0")" 4
+start=$(shot_when 10 start counter_reads "Coups : 0") || true  # checked below
+check "moves counter at 0 under the level number" near "$(moves_width "$start")" "$(font_width 24 "Coups : 0")" 4
 play_letters "${solution:0:2}"
-sleep 0.3
-check "moves counter at 2" near "$(moves_width "$(shot two)")" "$(font_width 24 "Coups : 2")" 4
+two=$(shot_when 5 two counter_reads "Coups : 2") || true  # checked below
+check "moves counter at 2" near "$(moves_width "$two")" "$(font_width 24 "Coups : 2")" 4
 play_letters "${solution:2:${#solution}-3}"
 press_until_fade "$(arrow_key "${solution: -1}")" 10 || fail "no completion fade after the solution"
 kill -KILL "$GAME_PID"
@@ -36,31 +37,27 @@ check "the record survived the kill: $(cat "$RECORDS" 2>/dev/null | tr '\n' '|')
     grep -qx "level 0 $moves" "$RECORDS"
 
 # The selection of a run that reached level 2: level 1 with its record, level 2 without.
+# Asked of the shots of a few seconds, so a slow frame on a busy machine is not a failure.
 expect_record() {  # expect_record name level-name record-line star(yes|no)
-    local file seen attempt
-    local want_name want_record
+    local file
     want_name=$(font_width 30 "$2")
     want_record=$(font_width 24 "$3")
-    for attempt in 1 2 3 4 5 6; do
-        file=$(shot "$1")
-        seen="name $(text_width "$file" 0 88 960 34) px (font $want_name), record $(text_width "$file" 0 124 960 34) px (font $want_record), star $(star_share "$file")"
-        if near "$(text_width "$file" 0 88 960 34)" "$want_name" 6 &&
-            near "$(text_width "$file" 0 124 960 34)" "$want_record" 6 &&
-            { [ "$4" = yes ] && at_least "$(star_share "$file")" 0.01 ||
-                { [ "$4" = no ] && at_most "$(star_share "$file")" 0.001; }; }; then
-            return 0
-        fi
-        sleep 0.3
-    done
-    fail "expected \"$2\" / \"$3\" / star $4; saw $seen"
+    file=$(shot_when 8 "$1" record_shown "$4") && return 0
+    fail "expected \"$2\" / \"$3\" / star $4; saw name $(text_width "$file" 0 88 960 34) px (font $want_name), record $(text_width "$file" 0 124 960 34) px (font $want_record), star $(star_share "$file")"
+}
+record_shown() {  # record_shown star(yes|no) shot, against want_name and want_record
+    local file=$2
+    near "$(text_width "$file" 0 88 960 34)" "$want_name" 6 &&
+        near "$(text_width "$file" 0 124 960 34)" "$want_record" 6 &&
+        { [ "$1" = yes ] && at_least "$(star_share "$file")" 0.01 ||
+            { [ "$1" = no ] && at_most "$(star_share "$file")" 0.001; }; }
 }
 
 for language in F E; do
     write_save "NA${language}5001"
     start_game
     wait_for_window
-    press Down Return  # the selection, on level 2
-    sleep 0.6
+    press Down Return  # the selection, on level 2: expect_record waits for it
     if [ "$language" = F ]; then
         expect_record level2-fr "Seconds pas" "Pas encore résolu" no
         press Left

@@ -18,8 +18,8 @@ done
 # sit where the scene puts them.
 press Return Return Return Return
 check "960 x 640 again, got $(window_size)" wait_until 5 [ "$(window_size)" = "960 640" ]
-sleep 0.4
-large=$(shot large)
+title_drawn() { at_least "$(white_share "$1" 80 40 400 70)" 0.2; }
+large=$(shot_when 5 large title_drawn) || true  # checked below
 check "the title is drawn at (80, 30)" at_least "$(white_share "$large" 80 40 400 70)" 0.2
 
 close_game

@@ -11,15 +11,26 @@ title_share() { white_share "$1" 80 50 420 60; }  # below the level name
 
 start_new_game  # the first level, block on (10, 9), floor to its right
 fresh=$(shot fresh)
+# The cells left crumble into walls: each shows the sheet's wall picture (code 0).
+sheet="$RES/tileset.png"
+is_wall() {  # is_wall column row shot
+    local dx dy
+    for dx in 6 26; do
+        for dy in 6 26; do
+            pixel_near "$(pixel "$3" $(($1 * 32 + dx)) $(($2 * 32 + dy)))" \
+                $(sheet_pixel "$sheet" 0 "$dx" "$dy") 3 || return 1
+        done
+    done
+}
+crumbled() { is_wall 10 9 "$1" && is_wall 11 9 "$1"; }
 press Right Right
-sleep 1.5  # the cells left crumble into walls
-before=$(shot before)
+before=$(shot_when 10 before crumbled) || fail "the two cells left did not crumble into walls"
 check "the cell left has changed since the load" \
     ! pixel_near "$(cell_pixel "$fresh" 10 9)" $(cell_pixel "$before" 10 9) 8
 
 press Escape
-sleep 0.4
-menu=$(shot menu)
+menu_shown() { at_least "$(title_share "$1")" 0.05; }
+menu=$(shot_when 5 menu menu_shown) || true  # the check below says what showed
 check "the menu shows after Escape" at_least "$(title_share "$menu")" 0.05
 check "no menu title during play" at_most "$(title_share "$before")" 0.01
 
@@ -34,14 +45,15 @@ bar_top() {
 }
 left_top=$(bar_top "$menu")
 press Down Up
-sleep 0.3
-moved_top=$(bar_top "$(shot menu-moved)")
+bar_at() { [ "$(bar_top "$2")" -eq "$1" ]; }  # bar_at top shot
+moved=$(shot_when 5 menu-moved bar_at $((left_top + 1))) || true  # checked below
+moved_top=$(bar_top "$moved")
 check "bar one unit higher after Escape ($left_top) than after Down, Up ($moved_top)" \
     [ "$left_top" -gt 0 -a "$moved_top" -eq "$((left_top + 1))" ]
 
 press Return  # Continue: the cursor is back on it
-sleep 0.6
-after=$(shot after)
+menu_gone() { at_most "$(title_share "$1")" 0.01; }
+after=$(shot_when 5 after menu_gone) || true  # checked below
 check "the menu is gone after Continue" at_most "$(title_share "$after")" 0.01
 for cell in "10 9" "11 9" "13 9" "14 10"; do
     read -r column row <<<"$cell"
@@ -66,8 +78,8 @@ check "the two moves changed the level (two cells crumbled)" at_least "$since_lo
 check "the level came back as it was left" at_most "$across_menu" 500
 
 press Right  # play goes on from where the block was
-sleep 1.5
-moved=$(shot moved)
+moved_on() { ! pixel_near "$(cell_pixel "$after" 13 9)" $(cell_pixel "$1" 13 9) 8; }
+moved=$(shot_when 5 moved moved_on) || true  # checked below
 check "the block moved on after Continue" \
     ! pixel_near "$(cell_pixel "$after" 13 9)" $(cell_pixel "$moved" 13 9) 8
 

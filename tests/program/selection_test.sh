@@ -19,18 +19,14 @@ arrow_is() {  # arrow_is shown|hidden share
 # The selection as the player should see it: the title, then each arrow shown or hidden.
 # Asked again over a few frames, so a slow frame on a busy machine is not a failure.
 expect_selection() {  # expect_selection name title left(shown|hidden) right(shown|hidden)
-    local wanted file seen attempt
+    local file
     wanted=$(font_width 50 "$2")
-    for attempt in 1 2 3 4 5 6; do
-        file=$(shot "$1")
-        seen="title $(title_width "$file") px (font $wanted), left $(left_arrow "$file"), right $(right_arrow "$file")"
-        if near "$(title_width "$file")" "$wanted" 6 && arrow_is "$3" "$(left_arrow "$file")" &&
-            arrow_is "$4" "$(right_arrow "$file")"; then
-            return 0
-        fi
-        sleep 0.3
-    done
-    fail "expected \"$2\", left arrow $3, right arrow $4; saw $seen"
+    file=$(shot_when 5 "$1" selection_shows "$3" "$4") && return 0
+    fail "expected \"$2\", left arrow $3, right arrow $4; saw title $(title_width "$file") px (font $wanted), left $(left_arrow "$file"), right $(right_arrow "$file")"
+}
+selection_shows() {  # selection_shows left right shot, against the title width `wanted`
+    near "$(title_width "$3")" "$wanted" 6 && arrow_is "$1" "$(left_arrow "$3")" &&
+        arrow_is "$2" "$(right_arrow "$3")"
 }
 
 press Down Return  # the cursor starts on Continue; entry 1 opens the selection
@@ -40,13 +36,14 @@ expect_selection right "Selection du niveau : 06" shown hidden
 press Left
 expect_selection left "Selection du niveau : 05" shown shown
 press Left Escape r s
-sleep 0.3
 expect_selection ignored "Selection du niveau : 04" shown shown
+still_04() { selection_shows shown shown "$(shot ignored-later)"; }
+check "Escape, R and S leave the selection as it is" holds_for 1 still_04
 
 press Return
-sleep 0.6
-playing=$(shot playing)
 wanted=$(font_width 30 "Passage infini")
+name_shown() { near "$(text_width "$1" 0 0 600 45)" "$wanted" 5; }
+playing=$(shot_when 5 playing name_shown) || true  # checked below
 check "the level picked is played under its name" near "$(text_width "$playing" 0 0 600 45)" "$wanted" 5
 check "no arrows in play" at_most "$(left_arrow "$playing")" 0.005
 

@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 write_save "NAF500-1"
 start_and_wait
-press Return
-sleep 0.8
+start_new_game
 
 sheet="$RES/tileset.png"
 cp "$sheet" "$WORK/original.png"

@@ -7,6 +7,8 @@ start_display
 
 # The icon as ARGB numbers, one per pixel, or nothing without an icon.
 icon_pixels() { xprop -id "$WINDOW" -f _NET_WM_ICON 32c _NET_WM_ICON | grep -o '= .*' | tr -d '= ' | tr ',' '\n'; }
+has_icon() { [ -n "$(icon_pixels || true)" ]; }
+no_icon() { ! has_icon; }
 
 for case in own small large; do
     fresh_ressources
@@ -16,7 +18,12 @@ for case in own small large; do
     esac
     start_game
     wait_for_window
-    sleep 0.3
+    # The icon is set once the window shows: wait for it, or see that none comes.
+    if [ "$case" = small ]; then
+        holds_for 1 no_icon || true
+    else
+        wait_until 5 has_icon || true
+    fi
     pixels=$(icon_pixels || true)
     count=$(printf '%s' "$pixels" | grep -c . || true)
     case $case in
