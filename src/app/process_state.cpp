@@ -1,6 +1,7 @@
 #include "app/process_state.h"
 
 #include "app/menu.h"
+#include "app/screens.h"
 #include "core/clock.h"
 #include "levels/levels_state.h"
 #include "render/effects_state.h"
@@ -11,6 +12,7 @@ void resetProcessState() {
     resetLevelsState();
     resetEffects();
     resetMenu();
+    resetScreenParts();
     clearEndlessStop();
 }
 
