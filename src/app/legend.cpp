@@ -10,8 +10,10 @@
 namespace velmora {
 namespace {
 
-bool shown = false;
-bool built = false;  // since it last opened
+struct LegendState {
+    bool shown = false;
+    bool built = false;  // since it last opened
+} legend;
 
 void buildLegend(Scene& scene) {
     const Language language = settings.language;
@@ -24,7 +26,7 @@ void buildLegend(Scene& scene) {
 
 class LegendOverlay final : public ScreenPart {
 public:
-    bool shownOver(const ScreenPart&) const override { return shown; }
+    bool shownOver(const ScreenPart&) const override { return legend.shown; }
 
     // Any key closes it, and goes no further: the level underneath never sees it.
     Action actionFor(Input, KeyboardLayout) const override { return Action::CloseOverlay; }
@@ -34,26 +36,23 @@ public:
     // It is built once each time it opens, from the board as it is then.
     void update(Scene& scene, const FrameInfo& info, const ScreenPart& screen) override {
         if (&screen != &playScreen() || info.fadeAlpha > 0) hideLegend();
-        if (!shown || built) return;
+        if (!legend.shown || legend.built) return;
         buildLegend(scene);
-        built = true;
+        legend.built = true;
     }
 
     void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override {
         sink.add(Layer::Legend);
     }
 
-    void reset() override { hideLegend(); }
+    void reset() override { legend = {}; }
 };
 
 } // namespace
 
-bool legendShown() { return shown; }
-void showLegend() { shown = true; }
-void hideLegend() {
-    shown = false;
-    built = false;
-}
+bool legendShown() { return legend.shown; }
+void showLegend() { legend.shown = true; }
+void hideLegend() { legend = {}; }
 
 ScreenPart& legendOverlay() {
     static LegendOverlay overlay;

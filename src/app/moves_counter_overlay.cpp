@@ -24,8 +24,8 @@ public:
 
     void update(Scene& scene, const FrameInfo&, const ScreenPart&) override {
         const MovesShown now{movesMade(), settings.language};
-        if (shownFor == now) return;
-        shownFor = now;
+        if (state.shownFor == now) return;
+        state.shownFor = now;
         showMovesMade(scene, movesMadeLine(now.language, now.moves));
     }
 
@@ -33,10 +33,12 @@ public:
         sink.add(Layer::MovesMade);
     }
 
-    void reset() override { shownFor.reset(); }
+    void reset() override { state = {}; }
 
 private:
-    std::optional<MovesShown> shownFor;
+    struct State {
+        std::optional<MovesShown> shownFor;
+    } state;
 };
 
 } // namespace

@@ -33,46 +33,45 @@ public:
 
     void update(Scene& scene, const FrameInfo& info, const ScreenPart&) override {
         noteNewKinds(scene, info.currentLevel);
-        noteVisible = noteShown(info.currentLevel);
+        state.noteVisible = noteShown(info.currentLevel);
     }
 
     void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override {
-        if (noteVisible) sink.add(Layer::NewKindsNote);
+        if (state.noteVisible) sink.add(Layer::NewKindsNote);
     }
 
-    void reset() override {
-        loadsSeen = 0;
-        noteLevel.reset();
-        noteVisible = false;
-    }
+    void reset() override { state = {}; }
 
 private:
     // At each level start in play: the kinds of the level never met before get the note,
     // and count as met from now on. The crumbling floor comes with the first floor left
     // behind.
     void noteNewKinds(Scene& scene, int32_t level) {
-        if (levelLoading.load() || levelLoadsDone() == loadsSeen) return;
-        loadsSeen = levelLoadsDone();
+        if (levelLoading.load() || levelLoadsDone() == state.loadsSeen) return;
+        state.loadsSeen = levelLoadsDone();
         TileKindSet fresh = kindSetOf(codesOfLevel(level)) & ~currentRecords().met;
         fresh.reset(indexOf(TileKind::Crumbling));
         if (fresh.none()) return;
         showNewKindsNote(scene, newKindsNote(settings.language, fresh));
-        noteLevel = level;
-        noteClock.restart();
+        state.noteLevel = level;
+        state.noteClock.restart();
         recordKindsMet(fresh);
     }
 
     bool noteShown(int32_t level) {
-        if (noteLevel &&
-            (*noteLevel != level || noteClock.getElapsedTime().asSeconds() >= kNoteSeconds))
-            noteLevel.reset();
-        return noteLevel.has_value();
+        std::optional<int32_t>& noted = state.noteLevel;
+        if (noted &&
+            (*noted != level || state.noteClock.getElapsedTime().asSeconds() >= kNoteSeconds))
+            noted.reset();
+        return noted.has_value();
     }
 
-    uint32_t loadsSeen = 0;
-    std::optional<int32_t> noteLevel;
-    sf::Clock noteClock;
-    bool noteVisible = false;
+    struct State {
+        uint32_t loadsSeen = 0;
+        std::optional<int32_t> noteLevel;  // the level the note is about, while it shows
+        sf::Clock noteClock;
+        bool noteVisible = false;
+    } state;
 };
 
 } // namespace

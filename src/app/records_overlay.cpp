@@ -34,28 +34,27 @@ public:
     void update(Scene& scene, const FrameInfo& info, const ScreenPart&) override {
         const int32_t level = info.currentLevel;
         const SelectionShown now{level, settings.language, fewestMovesOf(level)};
-        if (shownFor != now) {
-            shownFor = now;
+        if (state.shownFor != now) {
+            state.shownFor = now;
             showSelectionRecord(scene, levelName(now.language, level),
                                 recordLine(now.language, now.fewestMoves, levelPar(level)));
         }
-        starred = earnsStar(now.fewestMoves, levelPar(level));
+        state.starred = earnsStar(now.fewestMoves, levelPar(level));
     }
 
     void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override {
         sink.add(Layer::SelectionName);
         sink.add(Layer::SelectionRecord);
-        if (starred) sink.add(Layer::RecordStar);
+        if (state.starred) sink.add(Layer::RecordStar);
     }
 
-    void reset() override {
-        shownFor.reset();
-        starred = false;
-    }
+    void reset() override { state = {}; }
 
 private:
-    std::optional<SelectionShown> shownFor;
-    bool starred = false;
+    struct State {
+        std::optional<SelectionShown> shownFor;
+        bool starred = false;
+    } state;
 };
 
 } // namespace
