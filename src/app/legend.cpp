@@ -1,6 +1,6 @@
 #include "app/legend.h"
 
-#include "app/aid_wording.h"
+#include "app/overlay_wording.h"
 #include "app/play_screen.h"
 #include "core/tile_kinds.h"
 #include "levels/settings.h"

@@ -32,7 +32,7 @@ void playIfAsked(const KeyTargets& targets, MenuOutcome outcome) {
 
 class MenuScreen final : public ScreenPart {
 public:
-    bool shownWhen(Screen specified) const override { return specified == Screen::Menu; }
+    bool shownWhen(Screen named) const override { return named == Screen::Menu; }
 
     Action actionFor(Input input, KeyboardLayout layout) const override {
         return actionIn(kBindings, input, layout);

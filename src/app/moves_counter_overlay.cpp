@@ -1,10 +1,10 @@
 #include "app/moves_counter_overlay.h"
 
-#include "app/aid_wording.h"
+#include "app/overlay_wording.h"
 #include "app/play_screen.h"
 #include "core/move_count.h"
 #include "levels/settings.h"
-#include "render/aid_texts.h"
+#include "render/overlay_texts.h"
 
 #include <optional>
 

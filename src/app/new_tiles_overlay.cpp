@@ -1,13 +1,13 @@
 #include "app/new_tiles_overlay.h"
 
-#include "app/aid_wording.h"
+#include "app/overlay_wording.h"
 #include "app/play_screen.h"
 #include "core/tile_kinds.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
 #include "levels/records.h"
 #include "levels/settings.h"
-#include "render/aid_texts.h"
+#include "render/overlay_texts.h"
 
 #include <SFML/System/Clock.hpp>
 

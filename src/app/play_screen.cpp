@@ -37,7 +37,7 @@ constexpr std::array kBindings{
 
 class PlayScreen final : public ScreenPart {
 public:
-    bool shownWhen(Screen specified) const override { return specified == Screen::Play; }
+    bool shownWhen(Screen named) const override { return named == Screen::Play; }
 
     Action actionFor(Input input, KeyboardLayout layout) const override {
         return actionIn(kBindings, input, layout);

@@ -1,6 +1,6 @@
 #include "app/records_overlay.h"
 
-#include "app/aid_wording.h"
+#include "app/overlay_wording.h"
 #include "app/selection_screen.h"
 #include "core/move_count.h"
 #include "levels/catalogue.h"
@@ -8,7 +8,7 @@
 #include "levels/par.h"
 #include "levels/records.h"
 #include "levels/settings.h"
-#include "render/aid_texts.h"
+#include "render/overlay_texts.h"
 
 #include <optional>
 

@@ -37,9 +37,9 @@ auto overlays() {
 
 } // namespace
 
-ScreenPart& screenShownFor(Screen specified) {
+ScreenPart& screenShownFor(Screen named) {
     for (ScreenPart* screen : screens())
-        if (screen->shownWhen(specified)) return *screen;
+        if (screen->shownWhen(named)) return *screen;
     return playScreen();
 }
 

@@ -7,8 +7,8 @@
 
 namespace velmora {
 
-// The first listed screen that is shown when the game's variables name `specified`.
-ScreenPart& screenShownFor(Screen specified);
+// The first listed screen that is shown when the game's variables name `named`.
+ScreenPart& screenShownFor(Screen named);
 // The screen shown now, from `currentLevel` and `selectionOpen`.
 ScreenPart& shownScreen();
 // The overlays shown over `screen` now, bottom to top.

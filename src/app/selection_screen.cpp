@@ -22,7 +22,7 @@ constexpr std::array kBindings{
 
 class SelectionScreen final : public ScreenPart {
 public:
-    bool shownWhen(Screen specified) const override { return specified == Screen::Selection; }
+    bool shownWhen(Screen named) const override { return named == Screen::Selection; }
 
     Action actionFor(Input input, KeyboardLayout layout) const override {
         return actionIn(kBindings, input, layout);

@@ -14,7 +14,7 @@
 #include "core/tile_codes.h"
 #include "levels/catalogue.h"
 #include "levels/save_file.h"
-#include "render/aid_texts.h"
+#include "render/overlay_texts.h"
 #include "render/scene.h"
 
 #include <memory>
@@ -26,7 +26,7 @@ void buildScene(Scene& scene) {
     buildShapes(scene);
     loadGameFont(scene);
     buildTexts(scene);
-    buildAidTexts(scene);
+    buildOverlayTexts(scene);
     buildMenuBar(scene);
     buildPlayerBlock(scene);
 }

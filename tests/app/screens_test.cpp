@@ -29,7 +29,7 @@ protected:
     void TearDown() override { resetProcessState(); }
 };
 
-// The specified variables choose the screen; the additions show only over the screen they
+// The game's variables choose the screen; the additions show only over the screen they
 // belong to, in their drawing order, and the aids' marks never under the legend.
 TEST_F(Screens, TheVariablesChooseTheScreenAndItsOverlays) {
     struct Case {
