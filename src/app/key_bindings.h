@@ -1,11 +1,14 @@
 #pragma once
-// Which key does what, per keyboard layout and per screen. The move letters follow the
-// layout (Z/Q on AZERTY, W/A on QWERTY) so that they sit in the same place under the
-// player's hand; everything else is the same on both layouts.
+// The game's input mapping: what the player can ask for (the actions), and the tables that
+// bind inputs to them. Each screen keeps a table of its own (app/screen_part.h); the move
+// letters follow the layout (Z/Q on AZERTY, W/A on QWERTY) so that they sit in the same
+// place under the player's hand, everything else is the same on both layouts.
+#include "core/game_state.h"
 #include "levels/settings.h"
-#include "render/frame.h"
 
 #include <SFML/Window/Keyboard.hpp>
+
+#include <span>
 
 namespace velmora {
 
@@ -29,9 +32,44 @@ enum class Action {
     ShowLegend,  // F1 in play
     Undo,  // the aids, in play only, on keys the game leaves unused
     Hint,
+    CloseOverlay,  // any key while the legend is over the board
 };
 
-// The action of `key` on `screen` with `layout`; Action::None for keys the game ignores.
+// One input from the player. Only the keyboard exists today; a mouse button or a gamepad
+// button becomes another device here, and the tables bind it like a key.
+struct Input {
+    enum class Device { Keyboard };
+    Device device;
+    int code;
+
+    static constexpr Input key(sf::Keyboard::Key key) { return {Device::Keyboard, key}; }
+    constexpr bool operator==(const Input&) const = default;
+};
+
+// One row of a screen's table: the input, the layouts it belongs to, and the action.
+struct Binding {
+    Input input;
+    bool azerty;
+    bool qwerty;
+    Action action;
+};
+
+// Shorthand for a key on both layouts, or on one.
+constexpr Binding bothLayouts(sf::Keyboard::Key key, Action action) {
+    return {Input::key(key), true, true, action};
+}
+constexpr Binding azertyOnly(sf::Keyboard::Key key, Action action) {
+    return {Input::key(key), true, false, action};
+}
+constexpr Binding qwertyOnly(sf::Keyboard::Key key, Action action) {
+    return {Input::key(key), false, true, action};
+}
+
+// The action `input` is bound to in `table` with `layout`; Action::None when unbound.
+Action actionIn(std::span<const Binding> table, Input input, KeyboardLayout layout);
+
+// The action of `key` on the screen `screen` names, with `layout`; Action::None for
+// keys the game ignores there.
 Action actionFor(sf::Keyboard::Key key, KeyboardLayout layout, Screen screen);
 
 } // namespace velmora

@@ -1,10 +1,14 @@
 #pragma once
-// Whether F1's legend is over the board. While it is, the next handled key press only
-// closes it. Main thread only.
+// F1's legend of the tiles on the board, as an overlay over play. While it is shown, the
+// next handled key press only closes it. Main thread only.
+#include "app/screen_part.h"
+
 namespace velmora {
 
 bool legendShown();
 void showLegend();
 void hideLegend();
+
+ScreenPart& legendOverlay();
 
 } // namespace velmora

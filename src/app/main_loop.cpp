@@ -1,12 +1,11 @@
 #include "app/main_loop.h"
 
-#include "app/aids.h"
 #include "app/aids/aids.h"
-#include "app/aids/notice_text.h"
 #include "app/game_exit.h"
 #include "app/key_dispatch.h"
 #include "app/menu.h"
 #include "app/resolution.h"
+#include "app/screens.h"
 #include "app/worker_inventory.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
@@ -81,26 +80,14 @@ FrameInfo frameInfo() {
     return info;
 }
 
-// The aids show in play only, over everything but the legend.
-AidOverlayView aidOverlayView(const FrameInfo& info) {
-    AidOverlayView shown;
-    if (info.screen != Screen::Play || info.legendShown) return shown;
-    const aids::AidView aid = aids::view(aids::Clock::now());
-    if (aid.deadEnd) shown.notice = aids::deadEndNotice(settings.language);
-    shown.hint = aid.hint;
-    shown.blockCell = playerCell.load();
-    return shown;
-}
-
 void presentFrame(Shell& shell) {
     applyPublishedEffects(shell.scene);
     playPendingPickups(shell.audio);
     keepMusicPlaying(shell.audio);
     aids::update(aids::Clock::now());
-    FrameInfo info = frameInfo();
-    updateAids(shell.scene, info);
-    drawFrame(shell.window, shell.scene, info);
-    drawAidOverlay(shell.window, shell.aidOverlay, aidOverlayView(info));
+    const FrameInfo info = frameInfo();
+    updateScreenParts(shell.scene, info);
+    drawShownFrame(shell.window, shell.scene, info);
     shell.window.setFramerateLimit(kFrameRate);
     shell.window.display();
 }

@@ -27,6 +27,13 @@ constexpr Wording kQwertyText{"Clavier : QWERTY", "Keyboard : QWERTY"};
 constexpr Wording kLanguageText{"Langue : Fran\xE7" "ais", "Language : English"};
 constexpr Wording kQuitText{"Quitter", "Quit"};
 
+// The process starts on New game, the bar at its place.
+constexpr int32_t kStartEntry = static_cast<int32_t>(MenuEntry::NewGame);
+
+constexpr MenuBarPosition barPlaceOf(int32_t entry) {
+    return {kMenuBarX, kMenuBarTop + kMenuEntryStep * static_cast<float>(entry)};
+}
+
 // Leaving a level puts the bar one unit above its place for Continue until it next moves.
 constexpr float kBarTopAfterLeaving = kMenuBarTop - 1.0F;
 
@@ -62,7 +69,7 @@ void setEntriesForLanguage() {
 
 void placeCursor(int32_t entry) {
     menuCursor = entry;
-    menuBarPosition = {kMenuBarX, kMenuBarTop + kMenuEntryStep * static_cast<float>(entry)};
+    menuBarPosition = barPlaceOf(entry);
 }
 
 void switchLanguage() {
@@ -75,12 +82,12 @@ void switchLanguage() {
 
 } // namespace
 
-int32_t menuCursor = static_cast<int32_t>(MenuEntry::NewGame);
-MenuBarPosition menuBarPosition{kMenuBarX, kMenuBarStartY};
+int32_t menuCursor = kStartEntry;
+MenuBarPosition menuBarPosition = barPlaceOf(kStartEntry);
 std::array<std::string, kMenuEntryCount> menuEntries{};
 
 void resetMenu() {
-    placeCursor(static_cast<int32_t>(MenuEntry::NewGame));
+    placeCursor(kStartEntry);
     menuEntries = {};
 }
 

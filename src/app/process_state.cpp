@@ -1,16 +1,25 @@
 #include "app/process_state.h"
 
+#include "app/aids/aids.h"
 #include "app/menu.h"
+#include "app/screens.h"
 #include "core/clock.h"
+#include "core/move_count.h"
 #include "levels/levels_state.h"
+#include "levels/records.h"
 #include "render/effects_state.h"
 
 namespace velmora {
 
 void resetProcessState() {
+    // The aids' worker first: it must not answer about a board the reset is replacing.
+    aids::resetAids();
     resetLevelsState();
+    forgetRecords();
+    setMovesMade(0);
     resetEffects();
     resetMenu();
+    resetScreenParts();
     clearEndlessStop();
 }
 

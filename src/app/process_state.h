@@ -4,7 +4,9 @@
 
 namespace velmora {
 
-// resetLevelsState, the screen effects, the menu and the workers' stop request.
+// resetLevelsState (game state, settings, progress, level flow, save file), the records,
+// the moves counter, the screen effects, the menu, every screen and overlay, the aids and
+// the workers' stop request.
 void resetProcessState();
 
 } // namespace velmora

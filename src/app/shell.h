@@ -2,7 +2,6 @@
 // What the application owns for the whole run: the sound, the window and everything drawn
 // in it. Workers never touch these; they publish plain values the main loop applies.
 #include "app/audio.h"
-#include "render/aid_overlay.h"
 #include "render/scene.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -13,7 +12,6 @@ struct Shell {
     Audio audio;
     sf::RenderWindow window;
     Scene scene;
-    AidOverlay aidOverlay;
 };
 
 } // namespace velmora

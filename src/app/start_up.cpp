@@ -1,11 +1,12 @@
 #include "app/start_up.h"
 
-#include "app/aids.h"
 #include "app/console.h"
 #include "app/game_exit.h"
 #include "app/main_loop.h"
 #include "app/menu.h"
+#include "app/records_overlay.h"
 #include "app/resolution.h"
+#include "app/screens.h"
 #include "app/shell.h"
 #include "app/window_setup.h"
 #include "app/worker_inventory.h"
@@ -13,7 +14,7 @@
 #include "core/tile_codes.h"
 #include "levels/catalogue.h"
 #include "levels/save_file.h"
-#include "render/aid_texts.h"
+#include "render/overlay_texts.h"
 #include "render/scene.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ void buildScene(Scene& scene) {
     buildShapes(scene);
     loadGameFont(scene);
     buildTexts(scene);
-    buildAidTexts(scene);
+    buildOverlayTexts(scene);
     buildMenuBar(scene);
     buildPlayerBlock(scene);
 }
@@ -51,7 +52,7 @@ int startUp() {
 
     openGameWindow(shell->window);
     buildScene(shell->scene);
-    buildAidOverlay(shell->aidOverlay, shell->scene.gameFont);
+    buildScreenParts(shell->scene);
     // The colours setting is not read yet: the first sheet is always the normal one.
     const char* sheet = tileSheetPath(false);
     if (!loadTileMap(shell->scene, sheet)) return failOnFile(sheet, tileSheetProblem(sheet));

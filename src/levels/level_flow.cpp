@@ -15,11 +15,21 @@
 
 namespace velmora {
 
+namespace {
+
+// The values the process starts with, and resetLevelFlow puts back.
+constexpr int32_t kNoLevelLoaded = -1;
+constexpr uint32_t kNoGeneration = 0;
+constexpr uint32_t kNoLoads = 0;
+constexpr int kFadeClear = 0;
+
+} // namespace
+
 std::string levelNameText;
 std::atomic<bool> levelLoading{false};
-std::atomic<int32_t> loadedLevel{-1};
-std::atomic<uint32_t> loadedGeneration{0};
-int completionFadeAlpha = 0;
+std::atomic<int32_t> loadedLevel{kNoLevelLoaded};
+std::atomic<uint32_t> loadedGeneration{kNoGeneration};
+int completionFadeAlpha = kFadeClear;
 std::function<void(int32_t level)> onLevelFinished;
 
 namespace {
@@ -27,7 +37,7 @@ namespace {
 constexpr int kFadeStep = 30;
 constexpr int kFadeOpaque = 255;
 
-std::atomic<uint32_t> loadsDone{0};
+std::atomic<uint32_t> loadsDone{kNoLoads};
 // Set at a won level's first fade frame (before onLevelFinished), cleared at its last.
 int32_t wonLevel = -1;  // main thread only, like the fade
 
@@ -56,7 +66,7 @@ void endGame() {
     currentLevel = -1;
     progressIsHighest = true;
     playerCell = 0;
-    loadedLevel = -1;
+    loadedLevel = kNoLevelLoaded;
 }
 
 // The first frame of a fade: the level counts as finished when its own board holds no
@@ -72,7 +82,11 @@ void noteFinishedLevel(int32_t level) {
 void resetLevelFlow() {
     levelNameText.clear();
     levelLoading = false;
-    completionFadeAlpha = 0;
+    loadedLevel = kNoLevelLoaded;
+    loadedGeneration = kNoGeneration;
+    loadsDone = kNoLoads;
+    completionFadeAlpha = kFadeClear;
+    onLevelFinished = nullptr;
     wonLevel = -1;
 }
 
@@ -142,11 +156,11 @@ CompletionOutcome completionStep() {
     }
 
     movesEnabled = false;
-    if (completionFadeAlpha == 0) noteFinishedLevel(level);
+    if (completionFadeAlpha == kFadeClear) noteFinishedLevel(level);
     completionFadeAlpha = std::min(completionFadeAlpha + kFadeStep, kFadeOpaque);
     if (completionFadeAlpha < kFadeOpaque) return CompletionOutcome::Fading;
 
-    completionFadeAlpha = 0;
+    completionFadeAlpha = kFadeClear;
     wonLevel = -1;
     skipRequested = false;
     const int32_t next = level + 1;

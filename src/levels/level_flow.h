@@ -54,7 +54,8 @@ void resetLevel();
 // K: the level on the board counts as finished at the next completion step.
 void requestSkip();
 
-// The name, the load flag and the fade back to their start values (tests).
+// The level flow back to how the process starts (tests): the name, the load flag, the
+// level loaded and the count of loads, the fade, and no hook on finished levels.
 void resetLevelFlow();
 
 // Alpha of the completion fade for the frame being drawn, 0 when no fade is running.

@@ -86,8 +86,4 @@ std::vector<const sf::Drawable*> composeAidOverlay(AidOverlay& overlay,
     return layers;
 }
 
-void drawAidOverlay(sf::RenderTarget& target, AidOverlay& overlay, const AidOverlayView& view) {
-    for (const sf::Drawable* layer : composeAidOverlay(overlay, view)) target.draw(*layer);
-}
-
 } // namespace velmora

@@ -6,7 +6,6 @@
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Text.hpp>
 
 #include <optional>
@@ -33,7 +32,5 @@ struct AidOverlayView {
 
 // Lays out what `view` shows and lists it, bottom to top. Needs no graphics context.
 std::vector<const sf::Drawable*> composeAidOverlay(AidOverlay& overlay, const AidOverlayView& view);
-
-void drawAidOverlay(sf::RenderTarget& target, AidOverlay& overlay, const AidOverlayView& view);
 
 } // namespace velmora

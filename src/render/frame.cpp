@@ -11,88 +11,14 @@ namespace {
 
 // The label sits just right of and above the block's top-left corner.
 constexpr Point kCounterOffset{11.f, -6.f};
-// Shown on entry 1 in both languages once a level was reached.
-constexpr const char* kLevelSelectionEntry = "Selection de niveau";
 
-Layer menuEntryLayer(std::size_t entry) {
-    return static_cast<Layer>(static_cast<std::size_t>(Layer::MenuEntry0) + entry);
-}
-
-// A text's string is replaced only when its bytes say something else: an unchanged text
-// then costs neither a conversion nor a new layout.
-void showText(sf::Text& text, std::string_view bytes) {
-    if (!sameText(text.getString(), bytes)) text.setString(fromWindows1252(bytes));
-}
-
-// Each compose step hands its layers, bottom to top, to `add`.
-template <class AddLayer>
-void addBoardLayers(SceneDrawables& scene, const FrameInfo& info, AddLayer& add) {
-    add(Layer::TileMap);
-    add(Layer::PlayerBlock);
-
-    scene.visitCounterText.setPosition(scene.playerBlock.getPosition() +
-                                       kCounterOffset.vector());
-    showText(scene.visitCounterText, counterLabel(info.codeUnderBlock));
-    add(Layer::VisitCounter);
-
-    add(Layer::FlashOverlay);
-    sf::Color fade = scene.completionFade.getFillColor();
-    fade.a = info.fadeAlpha;
-    scene.completionFade.setFillColor(fade);
-    add(Layer::CompletionFade);
-}
-
-template <class AddLayer>
-void addMenuLayer(SceneDrawables& scene, const FrameInfo& info, AddLayer& add) {
-    add(Layer::Title);
-    scene.menuBar.setPosition(info.menuBarPosition);
-    add(Layer::MenuBar);
-
-    const bool levelReached = info.progress != -1;
-    for (std::size_t entry = 0; entry < scene.menuEntries.size(); ++entry)
-        showText(scene.menuEntries[entry], levelReached && entry == 1
-                                               ? std::string_view(kLevelSelectionEntry)
-                                               : info.menuEntries[entry]);
-    if (levelReached) add(Layer::MenuEntry0);
-    for (std::size_t entry = 1; entry < scene.menuEntries.size(); ++entry)
-        add(menuEntryLayer(entry));
-}
-
-template <class AddLayer>
-void addLevelLayer(SceneDrawables& scene, const FrameInfo& info, AddLayer& add) {
-    const bool selecting = info.screen == Screen::Selection;
-    if (selecting) {
-        showText(scene.selectionTitleText, selectionTitle(info.currentLevel));
-        add(Layer::SelectionTitle);
-    } else {
-        showText(scene.levelNameText, info.levelName);
-        add(Layer::LevelName);
-    }
-
-    showText(scene.levelNumberText, levelNumber(info.currentLevel));
-    if (selecting) {
-        if (info.leftArrowShown) add(Layer::LeftArrow);
-        if (info.rightArrowShown) add(Layer::RightArrow);
-    } else {
-        add(Layer::LevelNumber);
-        add(Layer::Help);
-    }
-
-    if (info.moveBudget > 0) {
-        showText(scene.movesLeftText, movesLeftString(info.movesLeft));
-        scene.movesLeftText.setFillColor(info.movesLeft == 0 ? kRed.color() : kWhite.color());
-        add(Layer::MovesLeft);
-    }
-}
-
-template <class AddLayer>
-void compose(SceneDrawables& scene, const FrameInfo& info, AddLayer& add) {
-    addBoardLayers(scene, info, add);
-    if (info.screen == Screen::Menu)
-        addMenuLayer(scene, info, add);
-    else
-        addLevelLayer(scene, info, add);
-}
+// Lists the scene's layers, bottom to top; a part's own drawables are not the scene's.
+class LayerList final : public LayerSink {
+public:
+    void add(Layer layer) override { layers.push_back(layer); }
+    void add(const sf::Drawable&) override {}
+    std::vector<Layer> layers;
+};
 
 const sf::Drawable& drawableOf(const Scene& scene, Layer layer) {
     switch (layer) {
@@ -129,18 +55,19 @@ const sf::Drawable& drawableOf(const Scene& scene, Layer layer) {
     return scene.tileMap;
 }
 
-template <class AddLayer>
-void addAidLayers(const FrameInfo& info, AddLayer& add) {
-    if (info.screen == Screen::Selection) {
-        add(Layer::SelectionName);
-        add(Layer::SelectionRecord);
-        if (info.recordStarred) add(Layer::RecordStar);
-    } else if (info.screen == Screen::Play) {
-        add(Layer::MovesMade);
-        if (info.newKindsNoteShown) add(Layer::NewKindsNote);
-        if (info.legendShown) add(Layer::Legend);
+// Draws each layer as soon as it is composed: the frame keeps no list of its own.
+class LayerPainter final : public LayerSink {
+public:
+    LayerPainter(sf::RenderTarget& target, const Scene& scene) : target(target), scene(scene) {}
+    void add(Layer layer) override {
+        if (!leavesNoMark(scene, layer)) target.draw(drawableOf(scene, layer));
     }
-}
+    void add(const sf::Drawable& own) override { target.draw(own); }
+
+private:
+    sf::RenderTarget& target;
+    const Scene& scene;
+};
 
 } // namespace
 
@@ -156,18 +83,39 @@ FrameInfo frameInfoFromGameState() {
     return info;
 }
 
-std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info) {
-    std::vector<Layer> layers;
-    auto add = [&layers](Layer layer) { layers.push_back(layer); };
-    compose(scene, info, add);
-    return layers;
+void showText(sf::Text& text, std::string_view bytes) {
+    if (!sameText(text.getString(), bytes)) text.setString(fromWindows1252(bytes));
 }
 
-std::vector<Layer> aidLayers(const FrameInfo& info) {
-    std::vector<Layer> layers;
-    auto add = [&layers](Layer layer) { layers.push_back(layer); };
-    addAidLayers(info, add);
-    return layers;
+void addBoardLayers(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink) {
+    sink.add(Layer::TileMap);
+    sink.add(Layer::PlayerBlock);
+
+    scene.visitCounterText.setPosition(scene.playerBlock.getPosition() +
+                                       kCounterOffset.vector());
+    showText(scene.visitCounterText, counterLabel(info.codeUnderBlock));
+    sink.add(Layer::VisitCounter);
+
+    sink.add(Layer::FlashOverlay);
+    sf::Color fade = scene.completionFade.getFillColor();
+    fade.a = info.fadeAlpha;
+    scene.completionFade.setFillColor(fade);
+    sink.add(Layer::CompletionFade);
+}
+
+void addMovesLeft(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink) {
+    if (info.moveBudget <= 0) return;
+    showText(scene.movesLeftText, movesLeftString(info.movesLeft));
+    scene.movesLeftText.setFillColor(info.movesLeft == 0 ? kRed.color() : kWhite.color());
+    sink.add(Layer::MovesLeft);
+}
+
+std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info,
+                                LayerSource& screen) {
+    LayerList list;
+    addBoardLayers(scene, info, list);
+    screen.addLayers(scene, info, list);
+    return list.layers;
 }
 
 bool leavesNoMark(const SceneDrawables& scene, Layer layer) {
@@ -178,14 +126,12 @@ bool leavesNoMark(const SceneDrawables& scene, Layer layer) {
     }
 }
 
-void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info) {
+void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info,
+               std::span<LayerSource* const> above) {
     target.clear(sf::Color::Transparent);
-    // Each layer is drawn as soon as it is composed: the frame keeps no list of its own.
-    auto draw = [&](Layer layer) {
-        if (!leavesNoMark(scene, layer)) target.draw(drawableOf(scene, layer));
-    };
-    compose(scene, info, draw);
-    addAidLayers(info, draw);
+    LayerPainter painter(target, scene);
+    addBoardLayers(scene, info, painter);
+    for (LayerSource* part : above) part->addLayers(scene, info, painter);
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
-// Composing one frame: the board layers, then the layer of the screen that is shown.
+// Composing one frame: the board layers, then the layers of the screen that is shown, then
+// those of the overlays shown over it. Which screen and overlays those are is the app's
+// business (its screen parts); the frame only draws what they hand it.
 #include "core/game_state.h"
 #include "render/scene.h"
 
@@ -8,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,10 +31,6 @@ struct FrameInfo {
     std::array<std::string_view, kMenuEntryCount> menuEntries;
     sf::Vector2f menuBarPosition{kMenuBarX, kMenuBarStartY};
     uint8_t fadeAlpha = 0;
-    // Drawn over the specified layers (aidLayers); their texts are set when they change.
-    bool recordStarred = false;        // the selected level was finished in par
-    bool newKindsNoteShown = false;
-    bool legendShown = false;
 };
 
 // Fills the fields the shared game state holds (screen, level, progress, moves left,
@@ -71,22 +70,52 @@ enum class Layer {
     Legend,
 };
 
-// Rewrites the per-frame strings, colours and positions and lists what to draw, bottom to
-// top. Needs no graphics context, so tests check the layers without a window.
-std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info);
+// Where a screen or an overlay puts what it draws, bottom to top: a drawable of the scene
+// by its layer, or one the part keeps itself.
+class LayerSink {
+public:
+    virtual void add(Layer layer) = 0;
+    virtual void add(const sf::Drawable& own) = 0;
 
-// What the records, the moves counter, the note on new tiles and the legend add on top of
-// the composed frame, bottom to top. Their strings are not touched here.
-std::vector<Layer> aidLayers(const FrameInfo& info);
+protected:
+    ~LayerSink() = default;
+};
+
+// Anything drawn over the board layers: a screen, or an overlay over it. Rewrites the
+// per-frame strings, colours and positions of what it draws on the way.
+class LayerSource {
+public:
+    virtual void addLayers(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink) = 0;
+
+protected:
+    ~LayerSource() = default;
+};
+
+// The layers under every screen: tile map, block, counter label, flash and fade.
+void addBoardLayers(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink);
+
+// The moves-left counter, under every screen that shows a level with a move budget.
+void addMovesLeft(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink);
+
+// Replaces a text's string only when its bytes (Windows-1252) say something else: an
+// unchanged text then costs neither a conversion nor a new layout.
+void showText(sf::Text& text, std::string_view bytes);
+
+// The board layers and `screen`'s, bottom to top; the drawables a part keeps itself are
+// left out of the list. Needs no graphics context, so tests check the layers without a
+// window.
+std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info,
+                                LayerSource& screen);
 
 // True for a layer that would leave no mark on the frame: an overlay at alpha 0 (the flash
 // and the fade rest there nearly all the time). Drawing it would still blend every pixel.
 bool leavesNoMark(const SceneDrawables& scene, Layer layer);
 
-// Clears `target` to transparent and draws the composed layers, then the aid layers, but
-// those that leave no mark. Composes as composeFrame and aidLayers do, without keeping the
-// lists. Call
+// Clears `target` to transparent and draws the board layers, then the layers of each of
+// `above` in turn (the shown screen first, then its overlays), but those that leave no
+// mark. Composes as composeFrame does, without keeping a list. Call
 // applyPublishedEffects(scene) first so the frame shows the workers' latest values.
-void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info);
+void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info,
+               std::span<LayerSource* const> above);
 
 } // namespace velmora

@@ -52,7 +52,7 @@ struct SceneDrawables {
     std::array<sf::Text, kMenuEntryCount> menuEntries;
     sf::Text levelNumberText;
 
-    // Beyond the fourteen texts: records, moves and the note on new tiles (aid_texts.h).
+    // Beyond the fourteen texts: records, moves and the note on new tiles (overlay_texts.h).
     sf::Text selectionNameText;
     sf::Text selectionRecordText;
     sf::ConvexShape recordStar;

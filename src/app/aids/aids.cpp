@@ -127,4 +127,12 @@ void stopAids() { state().search.stop(); }
 
 void waitForAnswers() { state().search.wait(); }
 
+void resetAids() {
+    AidState& a = state();
+    a.search.stop();
+    a.search.takeAnswers();  // about boards that are gone
+    a.history = UndoHistory{};
+    dropShown(a);
+}
+
 } // namespace velmora::aids

@@ -45,6 +45,8 @@ AidView view(Clock::time_point now);
 void stopAids();
 // Returns once every question asked so far is answered (tests).
 void waitForAnswers();
+// Back to how the process starts: no question, no history, nothing shown (tests).
+void resetAids();
 
 inline constexpr std::chrono::milliseconds kHintShown{1500};
 

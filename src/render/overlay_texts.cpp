@@ -1,4 +1,4 @@
-#include "render/aid_texts.h"
+#include "render/overlay_texts.h"
 
 #include "core/windows1252.h"
 #include "render/scene_data.h"
@@ -62,7 +62,7 @@ void place(sf::Text& text, float x, float top, float align) {
 
 } // namespace
 
-void buildAidTexts(SceneDrawables& scene) {
+void buildOverlayTexts(SceneDrawables& scene) {
     setUp(scene.selectionNameText, scene.gameFont, kNameSize, kWhite);
     setUp(scene.selectionRecordText, scene.gameFont, kRecordSize, kWhite);
     setUp(scene.movesMadeText, scene.gameFont, kMovesMadeSize, kWhite);

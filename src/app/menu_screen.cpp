@@ -1,0 +1,77 @@
+#include "app/menu_screen.h"
+
+#include "app/menu.h"
+#include "levels/progress.h"
+
+#include <array>
+#include <string_view>
+
+namespace velmora {
+namespace {
+
+using Key = sf::Keyboard::Key;
+
+constexpr std::array kBindings{
+    bothLayouts(Key::Return, Action::ActivateEntry),
+    bothLayouts(Key::M, Action::ToggleMute),
+    bothLayouts(Key::Escape, Action::ResumeAtProgress),
+    bothLayouts(Key::Down, Action::CursorDown),
+    bothLayouts(Key::Up, Action::CursorUp),
+};
+
+// Shown on entry 1 in both languages once a level was reached.
+constexpr std::string_view kLevelSelectionEntry = "Selection de niveau";
+
+Layer menuEntryLayer(std::size_t entry) {
+    return static_cast<Layer>(static_cast<std::size_t>(Layer::MenuEntry0) + entry);
+}
+
+void playIfAsked(const KeyTargets& targets, MenuOutcome outcome) {
+    if (outcome == MenuOutcome::PlaySelectSound) playSelectSound(targets.audio);
+}
+
+class MenuScreen final : public ScreenPart {
+public:
+    bool shownWhen(Screen named) const override { return named == Screen::Menu; }
+
+    Action actionFor(Input input, KeyboardLayout layout) const override {
+        return actionIn(kBindings, input, layout);
+    }
+
+    void perform(Action action, const KeyTargets& targets) override {
+        switch (action) {
+        case Action::ActivateEntry:
+            if (activateMenuEntry(targets.windowSize) == MenuOutcome::Quit) targets.quit();
+            break;
+        case Action::ToggleMute: toggleMute(targets.audio); break;
+        case Action::ResumeAtProgress: quickResume(); break;
+        case Action::CursorUp: playIfAsked(targets, moveMenuCursorUp()); break;
+        case Action::CursorDown: playIfAsked(targets, moveMenuCursorDown()); break;
+        default: break;
+        }
+    }
+
+    // Title, bar, then the entries; Continue only once a level was reached.
+    void addLayers(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink) override {
+        sink.add(Layer::Title);
+        scene.menuBar.setPosition(info.menuBarPosition);
+        sink.add(Layer::MenuBar);
+
+        const bool levelReached = info.progress != -1;
+        for (std::size_t entry = 0; entry < scene.menuEntries.size(); ++entry)
+            showText(scene.menuEntries[entry],
+                     levelReached && entry == 1 ? kLevelSelectionEntry : info.menuEntries[entry]);
+        if (levelReached) sink.add(Layer::MenuEntry0);
+        for (std::size_t entry = 1; entry < scene.menuEntries.size(); ++entry)
+            sink.add(menuEntryLayer(entry));
+    }
+};
+
+} // namespace
+
+ScreenPart& menuScreen() {
+    static MenuScreen screen;
+    return screen;
+}
+
+} // namespace velmora

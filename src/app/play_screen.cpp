@@ -1,0 +1,83 @@
+#include "app/play_screen.h"
+
+#include "app/aids/aids.h"
+#include "app/legend.h"
+#include "app/menu.h"
+#include "levels/level_flow.h"
+#include "render/hud_text.h"
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+using Key = sf::Keyboard::Key;
+
+// The aids (Backspace, U, H) and the legend (F1) sit on keys the game leaves unused.
+constexpr std::array kBindings{
+    bothLayouts(Key::M, Action::ToggleMute),
+    bothLayouts(Key::Escape, Action::LeaveLevel),
+    bothLayouts(Key::Down, Action::MoveDown),
+    bothLayouts(Key::Up, Action::MoveUp),
+    bothLayouts(Key::Left, Action::MoveLeft),
+    bothLayouts(Key::Right, Action::MoveRight),
+    bothLayouts(Key::S, Action::MoveDown),
+    bothLayouts(Key::D, Action::MoveRight),
+    azertyOnly(Key::Z, Action::MoveUp),
+    qwertyOnly(Key::W, Action::MoveUp),
+    azertyOnly(Key::Q, Action::MoveLeft),
+    qwertyOnly(Key::A, Action::MoveLeft),
+    bothLayouts(Key::R, Action::RestartLevel),
+    bothLayouts(Key::K, Action::SkipLevel),
+    bothLayouts(Key::F1, Action::ShowLegend),
+    bothLayouts(Key::Backspace, Action::Undo),
+    bothLayouts(Key::U, Action::Undo),
+    bothLayouts(Key::H, Action::Hint),
+};
+
+class PlayScreen final : public ScreenPart {
+public:
+    bool shownWhen(Screen named) const override { return named == Screen::Play; }
+
+    Action actionFor(Input input, KeyboardLayout layout) const override {
+        return actionIn(kBindings, input, layout);
+    }
+
+    // requestMove checks the move guards itself (moves left, moves enabled, the board's
+    // edge), so a move key only has to say which way; the aids follow the move.
+    void perform(Action action, const KeyTargets& targets) override {
+        switch (action) {
+        case Action::ToggleMute: toggleMute(targets.audio); break;
+        case Action::LeaveLevel: leaveLevelToMenu(); break;
+        case Action::RestartLevel: resetLevel(); break;
+        case Action::SkipLevel: requestSkip(); break;
+        case Action::MoveDown: aids::playMove(Direction::Down); break;
+        case Action::MoveUp: aids::playMove(Direction::Up); break;
+        case Action::MoveRight: aids::playMove(Direction::Right); break;
+        case Action::MoveLeft: aids::playMove(Direction::Left); break;
+        case Action::Undo: aids::undo(); break;
+        case Action::Hint: aids::askForHint(); break;
+        case Action::ShowLegend: showLegend(); break;
+        default: break;
+        }
+    }
+
+    // Level name, level number, help line, moves left.
+    void addLayers(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink) override {
+        showText(scene.levelNameText, info.levelName);
+        sink.add(Layer::LevelName);
+        showText(scene.levelNumberText, levelNumber(info.currentLevel));
+        sink.add(Layer::LevelNumber);
+        sink.add(Layer::Help);
+        addMovesLeft(scene, info, sink);
+    }
+};
+
+} // namespace
+
+ScreenPart& playScreen() {
+    static PlayScreen screen;
+    return screen;
+}
+
+} // namespace velmora

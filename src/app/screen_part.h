@@ -1,0 +1,40 @@
+#pragma once
+// A screen or an overlay as one part: which inputs it binds and what they do, what it
+// updates once per frame, and what it draws. The main loop knows screens only through
+// this; app/screens.cpp lists them. Main thread only.
+#include "app/key_bindings.h"
+#include "app/key_targets.h"
+#include "render/frame.h"
+#include "render/scene.h"
+
+namespace velmora {
+
+class ScreenPart : public LayerSource {
+public:
+    virtual ~ScreenPart() = default;
+
+    // Start-up, once the font is loaded: the part's own drawables, if it keeps any.
+    virtual void build(const Scene&) {}
+
+    // A screen: whether it is the one shown, given the screen the game's variables name
+    // (`currentLevel`, `selectionOpen`); the first listed screen that says yes is shown.
+    // An overlay: whether it is shown over `shown`, the screen that is.
+    virtual bool shownWhen(Screen) const { return false; }
+    virtual bool shownOver(const ScreenPart&) const { return false; }
+
+    // The part's bindings: the action of `input`, Action::None when it has none. An overlay
+    // that binds an input takes it from the screen underneath.
+    virtual Action actionFor(Input, KeyboardLayout) const { return Action::None; }
+    // Carries out one of its own actions; the guards of each action are in what it calls.
+    virtual void perform(Action, const KeyTargets&) {}
+
+    // Once per frame, before anything is drawn: the shown screen, then each overlay shown
+    // over it. Texts are rebuilt here when what they show has changed; an overlay may also
+    // decide here that it is no longer shown.
+    virtual void update(Scene&, const FrameInfo&, const ScreenPart& /*shown*/) {}
+
+    // Whatever the part keeps, back to how the process starts (tests).
+    virtual void reset() {}
+};
+
+} // namespace velmora

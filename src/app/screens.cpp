@@ -1,0 +1,84 @@
+#include "app/screens.h"
+
+#include "app/aid_marks_overlay.h"
+#include "app/legend.h"
+#include "app/menu_screen.h"
+#include "app/moves_counter_overlay.h"
+#include "app/new_tiles_overlay.h"
+#include "app/play_screen.h"
+#include "app/records_overlay.h"
+#include "app/selection_screen.h"
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+// The screens, in the order they are asked whether they are shown: one that shows under a
+// condition of its own goes before the three the game's variables choose between.
+auto screens() {
+    return std::to_array<ScreenPart*>({
+        &menuScreen(),
+        &selectionScreen(),
+        &playScreen(),
+    });
+}
+
+// The overlays, bottom to top: drawn in this order, asked for input in the other.
+auto overlays() {
+    return std::to_array<ScreenPart*>({
+        &recordsOverlay(),
+        &movesCounterOverlay(),
+        &newTilesOverlay(),
+        &aidMarksOverlay(),
+        &legendOverlay(),
+    });
+}
+
+} // namespace
+
+ScreenPart& screenShownFor(Screen named) {
+    for (ScreenPart* screen : screens())
+        if (screen->shownWhen(named)) return *screen;
+    return playScreen();
+}
+
+ScreenPart& shownScreen() {
+    return screenShownFor(screenShown(currentLevel.load(), selectionOpen.load()));
+}
+
+std::vector<ScreenPart*> overlaysOver(const ScreenPart& screen) {
+    std::vector<ScreenPart*> shown;
+    for (ScreenPart* overlay : overlays())
+        if (overlay->shownOver(screen)) shown.push_back(overlay);
+    return shown;
+}
+
+void buildScreenParts(const Scene& scene) {
+    for (ScreenPart* screen : screens()) screen->build(scene);
+    for (ScreenPart* overlay : overlays()) overlay->build(scene);
+}
+
+void updateScreenParts(Scene& scene, const FrameInfo& info) {
+    ScreenPart& screen = screenShownFor(info.screen);
+    screen.update(scene, info, screen);
+    for (ScreenPart* overlay : overlaysOver(screen)) overlay->update(scene, info, screen);
+}
+
+void drawShownFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info) {
+    ScreenPart& screen = screenShownFor(info.screen);
+    std::vector<LayerSource*> above{&screen};
+    for (ScreenPart* overlay : overlaysOver(screen)) above.push_back(overlay);
+    drawFrame(target, scene, info, above);
+}
+
+void resetScreenParts() {
+    for (ScreenPart* screen : screens()) screen->reset();
+    for (ScreenPart* overlay : overlays()) overlay->reset();
+}
+
+std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info) {
+    return composeFrame(scene, info, screenShownFor(info.screen));
+}
+
+} // namespace velmora

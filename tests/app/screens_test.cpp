@@ -1,0 +1,85 @@
+#include "app/screens.h"
+
+#include "app/aid_marks_overlay.h"
+#include "app/legend.h"
+#include "app/menu.h"
+#include "app/menu_screen.h"
+#include "app/moves_counter_overlay.h"
+#include "app/new_tiles_overlay.h"
+#include "app/play_screen.h"
+#include "app/process_state.h"
+#include "app/records_overlay.h"
+#include "app/selection_screen.h"
+#include "core/game_state.h"
+#include "core/move_count.h"
+#include "core/tile_kinds.h"
+#include "levels/level_flow.h"
+#include "levels/records.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace velmora {
+namespace {
+
+class Screens : public ::testing::Test {
+protected:
+    void SetUp() override { resetProcessState(); }
+    void TearDown() override { resetProcessState(); }
+};
+
+// The game's variables choose the screen; the additions show only over the screen they
+// belong to, in their drawing order, and the aids' marks never under the legend.
+TEST_F(Screens, TheVariablesChooseTheScreenAndItsOverlays) {
+    struct Case {
+        int32_t level;
+        bool selecting;
+        bool legend;
+        ScreenPart* screen;
+        std::vector<ScreenPart*> overlays;
+    };
+    const Case cases[] = {
+        {-1, false, false, &menuScreen(), {}},
+        {4, true, false, &selectionScreen(), {&recordsOverlay()}},
+        {4, false, false, &playScreen(),
+         {&movesCounterOverlay(), &newTilesOverlay(), &aidMarksOverlay()}},
+        {4, false, true, &playScreen(),
+         {&movesCounterOverlay(), &newTilesOverlay(), &legendOverlay()}},
+    };
+    for (const Case& c : cases) {
+        currentLevel = c.level;
+        selectionOpen = c.selecting;
+        c.legend ? showLegend() : hideLegend();
+        EXPECT_EQ(&shownScreen(), c.screen) << c.level << c.selecting;
+        EXPECT_EQ(overlaysOver(shownScreen()), c.overlays) << c.level << c.selecting << c.legend;
+    }
+}
+
+// Every piece of state the game keeps between frames is back at its start after the reset,
+// so one test cannot leak into the next.
+TEST_F(Screens, TheProcessResetCoversRecordsLegendMovesAndMenu) {
+    TileKindSet met;
+    met.set(indexOf(TileKind::Floor));
+    recordKindsMet(met);
+    setMovesMade(7);
+    showLegend();
+    moveMenuCursorUp();
+    currentLevel = 3;
+    loadedLevel = 3;
+    onLevelFinished = [](int32_t) {};
+
+    resetProcessState();
+
+    EXPECT_EQ(currentRecords(), Records{});
+    EXPECT_EQ(movesMade(), 0);
+    EXPECT_FALSE(legendShown());
+    EXPECT_EQ(menuCursor, static_cast<int32_t>(MenuEntry::NewGame));
+    EXPECT_EQ(menuBarPosition.y, kMenuBarStartY);
+    EXPECT_EQ(currentLevel.load(), -1);
+    EXPECT_EQ(loadedLevel.load(), -1);
+    EXPECT_FALSE(onLevelFinished);
+}
+
+} // namespace
+} // namespace velmora
