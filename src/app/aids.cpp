@@ -76,8 +76,7 @@ std::vector<int32_t> codesOfLevel(int32_t level) {
 void noteNewKinds(Scene& scene, int32_t level) {
     if (levelLoading.load() || levelLoadsDone() == loadsSeen) return;
     loadsSeen = levelLoadsDone();
-    TileKindSet fresh = kindSetOf(codesOfLevel(level)) & ~currentRecords().met;
-    fresh.reset(indexOf(TileKind::Crumbling));
+    TileKindSet fresh = kindSetOf(codesOfLevel(level)) & ~currentRecords().met & announcedKinds();
     if (fresh.none()) return;
     showNewKindsNote(scene, newKindsNote(settings.language, fresh));
     noteLevel = level;
