@@ -49,8 +49,7 @@ private:
     void noteNewKinds(Scene& scene, int32_t level) {
         if (levelLoading.load() || levelLoadsDone() == state.loadsSeen) return;
         state.loadsSeen = levelLoadsDone();
-        TileKindSet fresh = kindSetOf(codesOfLevel(level)) & ~currentRecords().met;
-        fresh.reset(indexOf(TileKind::Crumbling));
+        TileKindSet fresh = kindSetOf(codesOfLevel(level)) & ~currentRecords().met & announcedKinds();
         if (fresh.none()) return;
         showNewKindsNote(scene, newKindsNote(settings.language, fresh));
         state.noteLevel = level;

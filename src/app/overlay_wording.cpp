@@ -17,44 +17,6 @@ const char* in(Language language, const Wording& wording) {
     return language == Language::English ? wording.english : wording.french;
 }
 
-// Names as the note uses them, in TileKind order.
-constexpr std::array<Wording, kTileKindCount> kKindNames{{
-    {"le sol", "floor"},
-    {"le sol \xE0 plusieurs passages", "multi-visit floor"},
-    {"le sol infini", "infinity floor"},
-    {"le sol \xE0 sens unique", "one-way floor"},
-    {"les fl\xE8" "ches", "arrows"},
-    {"la glace", "ice"},
-    {"les barri\xE8res", "timed gates"},
-    {"les cl\xE9s", "keys"},
-    {"les portes", "doors"},
-    {"les t\xE9l\xE9porteurs", "teleporters"},
-    {"le sol qui s'effrite", "crumbling floor"},
-}};
-
-// The legend's lines, in TileKind order; multi-visit and one-way floors are built below.
-constexpr std::array<Wording, kTileKindCount> kLegendLines{{
-    {"Sol : \xE0 visiter ; devient un mur une fois quitt\xE9",
-     "Floor: must be visited; turns to wall once left"},
-    {"", ""},
-    {"Sol infini : passage libre, pas \xE0 visiter",
-     "Infinity floor: cross it freely; need not be visited"},
-    {"", ""},
-    {"Fl\xE8" "che : lance le bloc dans son sens ; \xE0 visiter",
-     "Arrow: throws the block its way; must be visited"},
-    {"Glace : le bloc glisse jusqu'\xE0 un obstacle ; pas \xE0 visiter",
-     "Ice: the block slides until it is stopped; need not be visited"},
-    {"Barri\xE8re : s'ouvre et se ferme \xE0 chaque coup ; pas \xE0 visiter",
-     "Timed gate: opens and shuts with every move; need not be visited"},
-    {"Cl\xE9 : ouvre les portes de sa couleur ; pas \xE0 visiter",
-     "Key: opens the doors of its colour; need not be visited"},
-    {"Porte : s'ouvre une fois sa cl\xE9 prise", "Door: opens once its key is taken"},
-    {"T\xE9l\xE9porteur : envoie le bloc \xE0 son jumeau ; pas \xE0 visiter",
-     "Teleporter: sends the block to its twin; need not be visited"},
-    {"Sol qui s'effrite : bient\xF4t un mur, le niveau l'attend",
-     "Crumbling floor: soon a wall; the level waits for it"},
-}};
-
 // The side a one-way floor is entered from, for each direction of movement into it.
 constexpr std::array<Wording, 4> kEntrySides{{
     {"droite", "right"},  // moving left
@@ -76,11 +38,68 @@ std::string oneWayLine(Language language, int32_t code) {
 }
 
 std::string multiVisitLine(Language language, int32_t code) {
-    const std::string visits = std::to_string(code - tile::MultiFloor2 + 2);
+    const std::string visits = std::to_string(tile::visitsOf(code));
     return language == Language::English
                ? visits + "-visit floor: must be visited " + visits + " times"
                : "Sol \xE0 " + visits + " passages : \xE0 visiter " + visits + " fois";
 }
+
+// What the note and the legend say of each kind: its name in the note, and its legend line,
+// or for kinds whose codes are each a variant of their own, the line of a code.
+struct KindWording {
+    TileKind kind;
+    Wording name;
+    Wording line;
+    std::string (*lineOfCode)(Language, int32_t code) = nullptr;
+};
+
+// One row per kind of the tile table, in TileKind order.
+constexpr std::array kKindWordings{
+    KindWording{TileKind::Floor, {"le sol", "floor"},
+                {"Sol : \xE0 visiter ; devient un mur une fois quitt\xE9",
+                 "Floor: must be visited; turns to wall once left"}},
+    KindWording{TileKind::MultiFloor, {"le sol \xE0 plusieurs passages", "multi-visit floor"}, {},
+                multiVisitLine},
+    KindWording{TileKind::EndlessFloor, {"le sol infini", "infinity floor"},
+                {"Sol infini : passage libre, pas \xE0 visiter",
+                 "Infinity floor: cross it freely; need not be visited"}},
+    KindWording{TileKind::OneWayFloor, {"le sol \xE0 sens unique", "one-way floor"}, {}, oneWayLine},
+    KindWording{TileKind::Arrow, {"les fl\xE8" "ches", "arrows"},
+                {"Fl\xE8" "che : lance le bloc dans son sens ; \xE0 visiter",
+                 "Arrow: throws the block its way; must be visited"}},
+    KindWording{TileKind::Ice, {"la glace", "ice"},
+                {"Glace : le bloc glisse jusqu'\xE0 un obstacle ; pas \xE0 visiter",
+                 "Ice: the block slides until it is stopped; need not be visited"}},
+    KindWording{TileKind::Gate, {"les barri\xE8res", "timed gates"},
+                {"Barri\xE8re : s'ouvre et se ferme \xE0 chaque coup ; pas \xE0 visiter",
+                 "Timed gate: opens and shuts with every move; need not be visited"}},
+    KindWording{TileKind::Key, {"les cl\xE9s", "keys"},
+                {"Cl\xE9 : ouvre les portes de sa couleur ; pas \xE0 visiter",
+                 "Key: opens the doors of its colour; need not be visited"}},
+    KindWording{TileKind::Door, {"les portes", "doors"},
+                {"Porte : s'ouvre une fois sa cl\xE9 prise", "Door: opens once its key is taken"}},
+    KindWording{TileKind::Teleporter, {"les t\xE9l\xE9porteurs", "teleporters"},
+                {"T\xE9l\xE9porteur : envoie le bloc \xE0 son jumeau ; pas \xE0 visiter",
+                 "Teleporter: sends the block to its twin; need not be visited"}},
+    KindWording{TileKind::Crumbling, {"le sol qui s'effrite", "crumbling floor"},
+                {"Sol qui s'effrite : bient\xF4t un mur, le niveau l'attend",
+                 "Crumbling floor: soon a wall; the level waits for it"}},
+};
+
+// Every kind is worded, in its place, and a kind gets a line per code exactly when the tile
+// table tells its codes apart.
+constexpr bool everyKindIsWorded() {
+    if (kKindWordings.size() != kTileKindCount) return false;
+    for (std::size_t i = 0; i < kKindWordings.size(); ++i) {
+        const KindWording& wording = kKindWordings[i];
+        if (static_cast<std::size_t>(wording.kind) != i) return false;
+        if ((wording.lineOfCode != nullptr) != tile::kindRowOf(wording.kind).codesApart) return false;
+    }
+    return true;
+}
+static_assert(everyKindIsWorded(), "one wording per TileKind, in TileKind order");
+
+const KindWording& wordingOf(TileKind kind) { return kKindWordings[indexOf(kind)]; }
 
 } // namespace
 
@@ -106,7 +125,7 @@ std::string newKindsNote(Language language, TileKindSet kinds) {
     for (std::size_t kind = 0; kind < kTileKindCount; ++kind) {
         if (!kinds.test(kind)) continue;
         if (!names.empty()) names += ", ";
-        names += in(language, kKindNames[kind]);
+        names += in(language, kKindWordings[kind].name);
     }
     return language == Language::English ? "New: " + names + " - F1 for help"
                                          : "Nouveau : " + names + " - F1 pour l'aide";
@@ -117,11 +136,8 @@ std::string legendTitle(Language language) {
 }
 
 std::string legendLine(Language language, const KindSeen& seen) {
-    switch (seen.kind) {
-    case TileKind::MultiFloor: return multiVisitLine(language, seen.code);
-    case TileKind::OneWayFloor: return oneWayLine(language, seen.code);
-    default: return in(language, kLegendLines[indexOf(seen.kind)]);
-    }
+    const KindWording& wording = wordingOf(seen.kind);
+    return wording.lineOfCode ? wording.lineOfCode(language, seen.code) : in(language, wording.line);
 }
 
 } // namespace velmora

@@ -1,7 +1,11 @@
 #pragma once
 // The characters that stand for tile codes where boards are written as text: the level
-// files and the small boards of the rules tests read the same legend.
+// files and the small boards of the rules tests read the same legend. Each character is a
+// trait of its code's row in the tile table.
+#include "core/tile_table.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace velmora {
@@ -11,25 +15,31 @@ struct LegendEntry {
     int32_t code;
 };
 
-// One character per code. The first eighteen are the ones the printed grids use.
-inline constexpr std::array<LegendEntry, 33> kLevelLegend{{
-    {'.', 29}, {'#', 0},  {'o', 6},  {'S', 30}, {'<', 18}, {'^', 19}, {'>', 20},
-    {'v', 21}, {'x', 24}, {'T', 92}, {'c', 12}, {'b', 38}, {'D', 62}, {'E', 63},
-    {'F', 67}, {'H', 68}, {'K', 80}, {'L', 81}, {'p', 83},
-    {'%', 1},   // crumbling wall: a wall piece that falls to Wall at the first sweep
-    {'d', 36},  // one-way floors, by the moves that may enter them: down
-    {'e', 40},  // down, left
-    {'f', 41},  // up, left
-    {'h', 44},  // right, left
-    {'j', 47},  // down, up, right
-    {'k', 48},  // down, right, left
-    {'g', 60},  // timed gate, closed at the start
-    {'I', 73},  // DoorB piece
-    {'O', 79},  // DoorC piece
-    {'M', 82},  // KeyC
-    {'q', 84},  // MultiFloor3
-    {'r', 85},  // MultiFloor4
-    {'i', 86},  // Ice
-}};
+namespace detail {
+
+constexpr std::size_t legendSize() {
+    std::size_t size = 0;
+    for (const tile::TileRow& row : tile::kTileRows) size += row.character != 0 ? 1 : 0;
+    return size;
+}
+
+} // namespace detail
+
+// One character per code, in the order of the table's rows.
+inline constexpr std::array<LegendEntry, detail::legendSize()> kLevelLegend = [] {
+    std::array<LegendEntry, detail::legendSize()> legend{};
+    std::size_t next = 0;
+    for (const tile::TileRow& row : tile::kTileRows)
+        if (row.character != 0) legend[next++] = {row.character, row.code};
+    return legend;
+}();
+
+constexpr bool charactersAreDistinct() {
+    for (std::size_t i = 0; i < kLevelLegend.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (kLevelLegend[i].character == kLevelLegend[j].character) return false;
+    return true;
+}
+static_assert(charactersAreDistinct(), "each legend character stands for one code");
 
 } // namespace velmora

@@ -29,18 +29,7 @@ inline constexpr int32_t kUsedArrow = tile::CrumblingFirst;
 // crumbles, a multi-visit floor loses a visit, a key is used up like a floor (its doors are
 // the caller's), an endless floor stays.
 constexpr int32_t boostCrossed(int32_t code) {
-    if (isBoostIce(code)) return tile::IceTrailFirst;
-    if (tile::isKey(code)) return tile::CrumblingFirst;
-    switch (code) {
-    case tile::Floor: return tile::CrumblingFirst;
-    case tile::MultiFloor2:
-    case tile::OccupiedMulti2: return tile::Floor;
-    case tile::MultiFloor3:
-    case tile::OccupiedMulti3: return tile::MultiFloor2;
-    case tile::MultiFloor4:
-    case tile::OccupiedMulti4: return tile::MultiFloor3;
-    default: return code;
-    }
+    return tile::orSame(tile::tableRow(code).boostCrossed, code);
 }
 
 // Whether the block slides on after crossing this cell (it decides the landing code).
@@ -60,19 +49,17 @@ constexpr bool redirectsBoost(int32_t code, Direction d) {
 
 // The cell a slide starts from: plain ice leaves a trail, a trail or an ice gate stays.
 constexpr int32_t slideStartLeaves(int32_t code) {
-    return code == tile::Ice ? tile::IceTrailFirst : code;
+    return tile::orSame(tile::tableRow(code).slideStart, code);
 }
 
 // A cell a slide passes over (slidePassesOver): ice leaves a trail, an open ice gate stays.
 constexpr int32_t slidePassed(int32_t code) {
-    return tile::isIce(code) ? tile::IceTrailFirst : code;
+    return tile::orSame(tile::tableRow(code).slidePassed, code);
 }
 
 // The last cell passed holds the block until it moves on.
 constexpr int32_t slideResting(int32_t code) {
-    if (tile::isIce(code)) return tile::OccupiedIce;
-    if (code == tile::IceGateB) return tile::OccupiedIceGate;
-    return code;
+    return tile::orSame(tile::tableRow(code).slideRest, code);
 }
 
 enum class SlideEnd {
@@ -83,10 +70,12 @@ enum class SlideEnd {
 };
 
 constexpr SlideEnd slideEndOn(int32_t code) {
-    if (!isSlideLanding(code)) return SlideEnd::InFront;
-    if (tile::isArrow(code)) return SlideEnd::Arrow;
-    if (code == tile::Floor || code == tile::EndlessFloor) return SlideEnd::Floor;
-    return SlideEnd::Stand;
+    switch (tile::tableRow(code).slide) {
+    case tile::Slide::EndsOnFloor: return SlideEnd::Floor;
+    case tile::Slide::EndsOnStand: return SlideEnd::Stand;
+    case tile::Slide::EndsOnArrow: return SlideEnd::Arrow;
+    default: return SlideEnd::InFront;
+    }
 }
 
 // Whether the last ice cell turns to trail as the block moves on from it. Only the
@@ -104,13 +93,8 @@ constexpr int slideEntryCell(int start, Direction d) { return neighbourOf(start,
 // ---- Keys, doors and gates
 
 // Key letters and door letters: 0 for A, 1 for B, 2 for C; -1 for any other code.
-constexpr int keyLetter(int32_t code) { return tile::isKey(code) ? code - tile::KeyA : -1; }
-constexpr int doorLetter(int32_t code) {
-    if (code >= tile::DoorAFirst && code <= tile::DoorALast) return 0;
-    if (code >= tile::DoorBFirst && code <= tile::DoorBLast) return 1;
-    if (code >= tile::DoorCFirst && code <= tile::DoorCLast) return 2;
-    return -1;
-}
+constexpr int keyLetter(int32_t code) { return tile::tableRow(code).key; }
+constexpr int doorLetter(int32_t code) { return tile::tableRow(code).door; }
 
 using KeyLetters = std::array<bool, 3>;
 
@@ -123,14 +107,8 @@ constexpr int32_t withDoorsOpened(int32_t code, const KeyLetters& open) {
 // One gate tick: opening turns closed gates open and ice gates passable, closing the
 // reverse. A gate under the block holds its occupied form and is left alone.
 constexpr int32_t afterGateTick(int32_t code, bool opening) {
-    if (opening) {
-        if (code == tile::GateClosed) return tile::GateOpen;
-        if (code == tile::IceGateA) return tile::IceGateB;
-    } else {
-        if (code == tile::GateOpen) return tile::GateClosed;
-        if (code == tile::IceGateB) return tile::IceGateA;
-    }
-    return code;
+    const tile::TileRow& row = tile::tableRow(code);
+    return tile::orSame(opening ? row.gateOpening : row.gateClosing, code);
 }
 
 // A counted move lowers the budget; unlimited (-1) and spent (0) stay as they are.
@@ -146,15 +124,13 @@ constexpr int teleportArrival(int exitCell, Direction d) { return neighbourOf(ex
 
 // ---- Time
 
-inline constexpr int32_t kIceTrailStep = 12;
+inline constexpr int32_t kIceTrailStep = tile::kIceTrailStep;
 
 // One decay sweep over a cell. The floor under the block enters the crumble and is lowered
 // in the same sweep: 30 becomes 4 at once.
 constexpr int32_t decayed(int32_t code, bool underBlock) {
-    if (code == tile::OccupiedFloor && underBlock) code = tile::CrumblingFirst;
-    if (tile::isIceTrail(code)) code -= kIceTrailStep;
-    if (tile::isCrumbling(code)) code -= 1;
-    return code;
+    if (underBlock && tile::startsCrumbling(code)) code = tile::CrumblingFirst;
+    return tile::orSame(tile::tableRow(code).decaysTo, code);
 }
 
 // A cell once every timed change has run its course: the block's cell keeps its occupied
@@ -163,7 +139,7 @@ constexpr int32_t decayed(int32_t code, bool underBlock) {
 // again and teleporters show their first picture.
 constexpr int32_t settledCode(int32_t code, bool underBlock) {
     if (!underBlock) code = tile::vacate(code);
-    if (code == tile::OccupiedFloor) code = tile::CrumblingFirst;
+    if (tile::startsCrumbling(code)) code = tile::CrumblingFirst;
     if (tile::isTeleporter(code)) return tile::TeleporterFirst;
     for (int32_t next = decayed(code, underBlock); next != code; next = decayed(code, underBlock))
         code = next;

@@ -7,47 +7,23 @@
 namespace velmora {
 namespace {
 
-// The picture that stands for a kind whose cells animate or change as they are played.
-int32_t pictureOf(TileKind kind, int32_t code) {
-    switch (kind) {
-    case TileKind::Ice: return tile::Ice;
-    case TileKind::Teleporter: return tile::TeleporterFirst;
-    case TileKind::Crumbling: return 3;  // midway between floor and wall
-    default: return code;
-    }
-}
+// The picture that stands for a code in the legend: one for a kind whose cells animate or
+// change as they are played.
+int32_t pictureOf(int32_t code) { return tile::orSame(tile::tableRow(code).legendPicture, code); }
 
-// Kinds whose every code looks and acts alike enough for one line.
-bool hasVariants(TileKind kind) {
-    return kind == TileKind::MultiFloor || kind == TileKind::OneWayFloor;
-}
+// Kinds whose every code is a variant of its own, with a line of its own.
+bool hasVariants(TileKind kind) { return tile::kindRowOf(kind).codesApart; }
 
 } // namespace
 
-std::optional<TileKind> kindOf(int32_t stored) {
-    const int32_t code = tile::vacate(stored);
-    if (code == tile::Floor) return TileKind::Floor;
-    if (tile::isMultiFloor(code)) return TileKind::MultiFloor;
-    if (code == tile::EndlessFloor) return TileKind::EndlessFloor;
-    if (tile::isEntryFloor(code)) return TileKind::OneWayFloor;
-    if (tile::isArrow(code)) return TileKind::Arrow;
-    if (tile::isIce(code)) return TileKind::Ice;
-    if (code == tile::GateClosed || code == tile::GateOpen || code == tile::IceGateA ||
-        code == tile::IceGateB)
-        return TileKind::Gate;
-    if (tile::isKey(code)) return TileKind::Key;
-    if (tile::isDoor(code)) return TileKind::Door;
-    if (tile::isTeleporter(code)) return TileKind::Teleporter;
-    if (tile::isCrumbling(code)) return TileKind::Crumbling;
-    return std::nullopt;
-}
+std::optional<TileKind> kindOf(int32_t stored) { return tile::tableRow(tile::vacate(stored)).kind; }
 
 std::vector<KindSeen> kindsSeen(std::span<const int32_t> codes) {
     std::vector<KindSeen> seen;
     for (const int32_t stored : codes) {
         const auto kind = kindOf(stored);
         if (!kind) continue;
-        const KindSeen entry{*kind, pictureOf(*kind, tile::vacate(stored))};
+        const KindSeen entry{*kind, pictureOf(tile::vacate(stored))};
         const bool known = std::any_of(seen.begin(), seen.end(), [&](const KindSeen& s) {
             return s.kind == entry.kind && (!hasVariants(s.kind) || s.code == entry.code);
         });
@@ -64,6 +40,13 @@ TileKindSet kindSetOf(std::span<const int32_t> codes) {
     for (const int32_t code : codes) {
         if (const auto kind = kindOf(code)) kinds.set(indexOf(*kind));
     }
+    return kinds;
+}
+
+TileKindSet announcedKinds() {
+    TileKindSet kinds;
+    for (const tile::KindRow& row : tile::kKindRows)
+        if (row.announced) kinds.set(indexOf(row.kind));
     return kinds;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The kinds of tile a player tells apart: what the legend explains and what the records
 // remember having met. Walls and the background are not among them: they explain themselves.
+// Each code's kind is a trait of its row in the tile table.
 #include "core/board.h"
+#include "core/tile_table.h"
 
 #include <bitset>
 #include <cstddef>
@@ -12,20 +14,7 @@
 
 namespace velmora {
 
-enum class TileKind : uint8_t {
-    Floor,
-    MultiFloor,
-    EndlessFloor,
-    OneWayFloor,
-    Arrow,
-    Ice,
-    Gate,
-    Key,
-    Door,
-    Teleporter,
-    Crumbling,
-};
-inline constexpr std::size_t kTileKindCount = 11;
+// TileKind and kTileKindCount come with the tile table, where each kind has its row.
 using TileKindSet = std::bitset<kTileKindCount>;
 
 constexpr std::size_t indexOf(TileKind kind) { return static_cast<std::size_t>(kind); }
@@ -47,6 +36,9 @@ std::vector<KindSeen> kindsSeen(std::span<const int32_t> codes);
 
 // The kinds among `codes`.
 TileKindSet kindSetOf(std::span<const int32_t> codes);
+
+// The kinds the note on new tiles names when a level shows them for the first time.
+TileKindSet announcedKinds();
 
 // The board's codes as they are now, read once each.
 std::vector<int32_t> boardCodes();

@@ -11,16 +11,9 @@ namespace {
 
 // Codes the block can stand on, cross or open up during play. Each of them must be fenced
 // in by walls so that no step, slide or boost ever runs off the board.
-constexpr bool isWalkable(int32_t code) {
-    return code == tile::Floor || tile::isArrow(code) || code == tile::EndlessFloor ||
-           code == tile::OccupiedFloor || tile::isEntryFloor(code) ||
-           code == tile::GateClosed || tile::isDoor(code) || tile::isKey(code) ||
-           tile::isMultiFloor(code) || code == tile::Ice || code == tile::TeleporterFirst;
-}
+constexpr bool isWalkable(int32_t code) { return tile::tableRow(code).area == tile::Area::Play; }
 
-constexpr bool isFence(int32_t code) {
-    return code == tile::Wall || code == tile::CrumblingLast || code == tile::AltWall;
-}
+constexpr bool isFence(int32_t code) { return tile::tableRow(code).area == tile::Area::Wall; }
 
 std::string cellName(int cell) {
     std::ostringstream out;

@@ -22,20 +22,6 @@ constexpr char kCarriageReturn = '\r';
 // No level takes anywhere near this many moves; a larger count is damage.
 constexpr int32_t kMostMoves = 999999;
 
-constexpr std::array<std::pair<TileKind, std::string_view>, kTileKindCount> kKindWords{{
-    {TileKind::Floor, "floor"},
-    {TileKind::MultiFloor, "multi"},
-    {TileKind::EndlessFloor, "endless"},
-    {TileKind::OneWayFloor, "one-way"},
-    {TileKind::Arrow, "arrow"},
-    {TileKind::Ice, "ice"},
-    {TileKind::Gate, "gate"},
-    {TileKind::Key, "key"},
-    {TileKind::Door, "door"},
-    {TileKind::Teleporter, "teleporter"},
-    {TileKind::Crumbling, "crumbling"},
-}};
-
 Records records;
 bool mayWrite = true;
 bool unreadable = false;  // the file at start-up could not be read: it is never replaced
@@ -83,8 +69,8 @@ void readLevelLine(std::string_view rest, Records& into) {
 
 void readMetLine(std::string_view rest, Records& into) {
     for (std::string_view word = nextWord(rest); !word.empty(); word = nextWord(rest)) {
-        for (const auto& [kind, name] : kKindWords) {
-            if (name == word) into.met.set(indexOf(kind));
+        for (const tile::KindRow& kind : tile::kKindRows) {
+            if (kind.word == word) into.met.set(indexOf(kind.kind));
         }
     }
 }
@@ -139,8 +125,8 @@ std::string formatRecords(const Records& kept) {
     }
     if (kept.met.any()) {
         text += kMetWord;
-        for (const auto& [kind, name] : kKindWords) {
-            if (kept.met.test(indexOf(kind))) text += ' ' + std::string(name);
+        for (const tile::KindRow& kind : tile::kKindRows) {
+            if (kept.met.test(indexOf(kind.kind))) text += ' ' + std::string(kind.word);
         }
         text += '\n';
     }

@@ -11,15 +11,6 @@
 namespace velmora::solver {
 namespace {
 
-// Codes that will never again let the block in: no rule writes over a wall, crumbling ends
-// in one, and a plain occupied floor crumbles once left. Ice trails share the range of the
-// sparkle codes but are ice.
-constexpr bool isClosedForGood(int32_t code) {
-    return code == tile::Wall || tile::isCrumbling(code) || code == tile::AltWall ||
-           code == tile::Background || code == tile::OccupiedFloor ||
-           (code >= tile::SparkleFadeLast && !tile::isIceTrail(code));
-}
-
 // Every cell a step may reach from `cell`: a step checks only the index, so right from the
 // last column enters the next row. Boosts, slides and teleports only go to neighbours.
 constexpr int stepTarget(int cell, Direction d) {
@@ -27,14 +18,13 @@ constexpr int stepTarget(int cell, Direction d) {
     return isOnBoard(next) ? next : -1;
 }
 
-// Ice of every kind, and ice gates in every phase: a block on them may slide on.
-constexpr bool isIcy(int32_t code) {
-    return rules::isBoostIce(code) || code == tile::IceGateA || code == tile::IceGateB ||
-           code == tile::OccupiedIceGate;
-}
+// A door or key that must be taken owes one visit.
+constexpr int visitsOwed(int32_t code) { return std::max(1, tile::visitsOf(code)); }
 
-constexpr int visitsOwed(int32_t code) {
-    return tile::isMultiFloor(code) ? code - tile::MultiFloor2 + 2 : 1;
+// A floor that needs one visit and crumbles once the block has left it: plain and one-way.
+constexpr bool crumblesOnceLeft(int32_t code) {
+    return tile::tableRow(code).step == tile::Step::Enter && tile::visitsOf(code) == 1 &&
+           tile::occupy(code) == tile::OccupiedFloor;
 }
 
 // ---- Why movesStillNeeded never overestimates
@@ -77,9 +67,9 @@ constexpr std::array<uint8_t, 256> kCodeKinds = [] {
     std::array<uint8_t, 256> kinds{};
     for (int32_t code = 0; code < 256; ++code)
         kinds[static_cast<size_t>(code)] = static_cast<uint8_t>(
-            (isClosedForGood(code) ? kClosedCode : 0) | (isIcy(code) ? kIcyCode : 0) |
+            (tile::isClosedForGood(code) ? kClosedCode : 0) | (tile::isIcy(code) ? kIcyCode : 0) |
             (tile::isTeleporter(code) ? kTeleporterCode : 0) | (tile::isArrow(code) ? kArrowCode : 0) |
-            (tile::isUnfinished(code) && !tile::isCrumbling(code) ? kOwingCode : 0));
+            (tile::visitsOf(code) > 0 ? kOwingCode : 0));
     return kinds;
 }();
 
@@ -120,7 +110,7 @@ bool relaxBoard(const std::array<uint8_t, kCellCount>& codes, const CellGraph& g
     const auto slideFrom = [&](int from, Direction d) {
         for (int on = from; open(on); on = graph.beside(static_cast<size_t>(on), d)) {
             mask[static_cast<size_t>(on)] |= kShared;
-            if (!isIcy(codeAt(on))) break;
+            if (!tile::isIcy(codeAt(on))) break;
         }
     };
     for (const CellGraph::Arrival& arrival : graph.arrivals()) slideFrom(arrival.index, arrival.direction);
@@ -183,7 +173,7 @@ bool twoDeadEnds(const std::array<uint8_t, kCellCount>& codes, const CellGraph& 
     const auto crumblesWhenLeft = [&](int i) {
         const int32_t code = codes[static_cast<size_t>(i)];
         if (i == player) return code == tile::Wall || code == tile::OccupiedFloor;
-        return code == tile::Floor || tile::isEntryFloor(code);
+        return crumblesOnceLeft(code);
     };
     int deadEnds = 0;
     for (size_t i = 0; i < graph.size(); ++i) {
@@ -410,7 +400,7 @@ bool everyVisitStillReachable(const SettledState& state, const TeleportPairs& pa
         const int cell = queue[head++];
         for (Direction d : kDirections) {
             const int next = stepTarget(cell, d);
-            if (next >= 0 && !isClosedForGood(state.code(next))) push(next);
+            if (next >= 0 && !tile::isClosedForGood(state.code(next))) push(next);
         }
         if (!tile::isTeleporter(state.code(cell))) continue;
         for (size_t j = 0; j < pairs.entries.size() && j < pairs.exits.size(); ++j)

@@ -13,8 +13,8 @@
 namespace velmora::solver {
 namespace {
 
-// A board as the bytes that can still change: every cell but wall, alternative wall and
-// background (no rule ever writes on those) and the block's cell, then the block's cell, the move budget, the
+// A board as the bytes that can still change: every cell but those no rule ever writes on
+// (walls and background: tile::neverChanges) and the block's cell, then the block's cell, the move budget, the
 // gate phase and the keys. One exception: a slide that starts under the block without a
 // counted move (the block resting on an ice gate, or a captured board) and ends on an arrow
 // turns the cell it was entered from to ice, whatever it was; so the neighbours of ice
@@ -29,10 +29,8 @@ public:
         };
         for (int cell = 0; cell < kCellCount; ++cell) {
             const int32_t code = start.cells[static_cast<size_t>(cell)];
-            if (code != tile::Wall && code != tile::AltWall && code != tile::Background)
-                kept[static_cast<size_t>(cell)] = true;
-            if (code == tile::IceGateA || code == tile::IceGateB || code == tile::OccupiedIceGate)
-                keepAround(cell);
+            if (!tile::neverChanges(code)) kept[static_cast<size_t>(cell)] = true;
+            if (tile::isIceGate(code)) keepAround(cell);
         }
         // The block's cell reads as wall once its floor has crumbled under it, yet it may be
         // entered again after a slide turns it to ice.

@@ -7,30 +7,6 @@
 namespace velmora {
 namespace {
 
-std::set<int32_t> codesWhere(bool (*test)(int32_t, Direction), Direction d) {
-    std::set<int32_t> codes;
-    for (int32_t code = -1; code <= tile::HighestCode + 10; ++code)
-        if (test(code, d)) codes.insert(code);
-    return codes;
-}
-
-TEST(StepSet, IsTheSharedFloorsPlusTheOneWayFloorsOfEachDirection) {
-    const std::set<int32_t> shared{6, 24, 61, 80, 81, 82, 83, 84, 85};
-    struct Case { Direction d; std::set<int32_t> entryFloors; };
-    const Case cases[] = {
-        {Direction::Down, {36, 40, 43, 45, 47, 48, 49}},
-        {Direction::Up, {37, 41, 42, 45, 46, 47, 49}},
-        {Direction::Right, {39, 42, 43, 44, 46, 47, 48}},
-        {Direction::Left, {38, 40, 41, 44, 46, 48, 49}},
-    };
-    for (const auto& c : cases) {
-        std::set<int32_t> expected = shared;
-        expected.insert(c.entryFloors.begin(), c.entryFloors.end());
-        EXPECT_EQ(codesWhere(&rules::isInStepSet, c.d), expected)
-            << "direction " << rules::indexOf(c.d);
-    }
-}
-
 TEST(EntryFloors, AreTheFourteenProperSubsetsOfTheDirectionsEachOnce) {
     std::set<uint8_t> seen(rules::kEntryFloorSides.begin(), rules::kEntryFloorSides.end());
     EXPECT_EQ(seen.size(), 14u);

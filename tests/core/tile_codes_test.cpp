@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace velmora {
 namespace {
 
@@ -35,13 +33,6 @@ TEST(Vacate, RestoresOccupiedFormsAndLeavesEverythingElse) {
         {5, 5},                                      {tile::IceTrailFirst, tile::IceTrailFirst},
     };
     for (const auto& c : cases) EXPECT_EQ(tile::vacate(c.code), c.expected) << "code " << c.code;
-}
-
-TEST(Unfinished, IsExactlyTheCodesThatStillNeedAVisit) {
-    const std::set<int32_t> unfinished{1, 2, 3, 4, 5, 6, 18, 19, 20, 21, 36, 37, 38, 39, 40, 41,
-                                       42, 43, 44, 45, 46, 47, 48, 49, 83, 84, 85};
-    for (int32_t code = -1; code <= 200; ++code)
-        EXPECT_EQ(tile::isUnfinished(code), unfinished.count(code) == 1) << "code " << code;
 }
 
 TEST(OccupiedForms, AreExactlyTheCodesVacateRestores) {

@@ -33,16 +33,9 @@ const char* const generatedFiles[] = {"tileset.png", "tilesetAlt.png", "menu.png
                                       "icon.png",    "contact-sheet.png", "Pickup.wav",
                                       "BlipSelect.wav", "music.wav"};
 
-// Codes some rule of the game writes into the board; every other code is never seen.
-bool ruleCode(int32_t c) {
-    return c == Wall || isCrumbling(c) || c == Floor || c == AltWall || isArrow(c) ||
-           c == EndlessFloor || c == Background || (c >= OccupiedFloor && c <= OccupiedMulti4) ||
-           isEntryFloor(c) || c == GateClosed || c == GateOpen || isDoor(c) || isKey(c) ||
-           isMultiFloor(c) || c == Ice || c == OccupiedIce || c == OccupiedIceGate ||
-           c == IceGateA || c == IceGateB || isTeleporter(c) || isIceTrail(c) ||
-           (c >= SparkleFadeLast && c <= SparkleFadeFirst) ||
-           (c >= SparkleRiseFirst && c <= SparkleRiseLast);
-}
+// Codes some rule of the game writes into the board (the codes of the tile table, which
+// tests/core/tile_table_test.cpp holds to the catalogue); every other code is never seen.
+bool ruleCode(int32_t c) { return isListed(c); }
 
 sf::Image loadPicture(const std::string& name) {
     sf::Image image;

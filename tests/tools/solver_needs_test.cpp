@@ -13,9 +13,9 @@
 namespace velmora::solver {
 namespace {
 
-std::vector<std::string> namesOf(const std::vector<TileKind>& kinds) {
+std::vector<std::string> namesOf(const std::vector<NeededKind>& kinds) {
     std::vector<std::string> names;
-    for (const TileKind& kind : kinds) names.emplace_back(kind.name);
+    for (const NeededKind& kind : kinds) names.emplace_back(kind.name);
     return names;
 }
 

@@ -16,38 +16,22 @@ namespace {
 
 constexpr uint32_t floorSeed = 0xf100u;
 
-// Quarter turns that bring a shape drawn pointing right onto each arrow's direction.
+// Quarter turns clockwise that bring a shape drawn pointing right onto each arrow's
+// direction: left 2, up 3, right 0, down 1.
 constexpr int arrowTurns(int32_t code) {
-    switch (code) {
-    case tile::ArrowLeft: return 2;
-    case tile::ArrowUp: return 3;
-    case tile::ArrowDown: return 1;
-    default: return 0;
-    }
+    return (static_cast<int>(*tile::tableRow(code).throws) + 2) % 4;
 }
 
 // Sides of a one-way floor: bit k is the side k quarter turns clockwise from the top.
 enum Side : unsigned { Top = 1, Right = 2, Bottom = 4, Left = 8 };
 
-// Which edges let the block in. Moving down, the block comes in over the top edge;
-// moving left, over the right edge.
-constexpr unsigned Down = Top, Up = Bottom, MoveLeft = Right, MoveRight = Left;
-constexpr std::array<unsigned, 14> entrySides{
-    Down,                 // 36
-    Up,                   // 37
-    MoveLeft,             // 38
-    MoveRight,            // 39
-    Down | MoveLeft,      // 40
-    Up | MoveLeft,        // 41
-    Up | MoveRight,       // 42
-    Down | MoveRight,     // 43
-    MoveRight | MoveLeft, // 44
-    Down | Up,            // 45
-    Up | MoveRight | MoveLeft,   // 46
-    Down | Up | MoveRight,       // 47
-    Down | MoveRight | MoveLeft, // 48
-    Down | Up | MoveLeft,        // 49
-};
+// Which edges let the block in, from the directions of movement its row admits. Moving down,
+// the block comes in over the top edge; moving left, over the right edge.
+constexpr unsigned entrySides(int32_t code) {
+    const uint8_t moving = tile::tableRow(code).sides;
+    return (moving & tile::kMovingDown ? Top : 0u) | (moving & tile::kMovingUp ? Bottom : 0u) |
+           (moving & tile::kMovingLeft ? Right : 0u) | (moving & tile::kMovingRight ? Left : 0u);
+}
 
 // The arrow pointing right, on the half-size grid; the others are its quarter turns.
 HalfGrid arrowMark(int32_t code) {
@@ -180,7 +164,7 @@ void paintEndlessFloor(Canvas& c, const Palette& p, int32_t) {
 // Open edges carry a chevron pointing in; closed edges a thick dark bar.
 void paintEntryFloor(Canvas& c, const Palette& p, int32_t code) {
     paintFloorBase(c, p);
-    unsigned open = entrySides[static_cast<size_t>(code - tile::EntryFloorFirst)];
+    unsigned open = entrySides(code);
     for (int turns = 0; turns < 4; ++turns) {
         if (open & (1u << turns)) continue;
         paintCells(c, entryBar.turned(turns), p.entryBar);
@@ -189,10 +173,21 @@ void paintEntryFloor(Canvas& c, const Palette& p, int32_t code) {
         if (open & (1u << turns)) paintMark(c, entryChevron.turned(turns), p.chevron, p.ink);
 }
 
-// 83..85: two, three or four pips.
+// 83..85: two, three or four pips, one per visit still needed.
 void paintMultiFloor(Canvas& c, const Palette& p, int32_t code) {
     paintFloorBase(c, p);
-    paintMark(c, visitPips(code - tile::MultiFloor2 + 2), p.pip, p.ink);
+    paintMark(c, visitPips(tile::visitsOf(code)), p.pip, p.ink);
 }
+
+
+// The pictures of the tile table these painters draw.
+namespace {
+const PainterFor floorPainter{tile::Picture::Floor, paintFloor};
+const PainterFor crumblingPainter{tile::Picture::Crumbling, paintCrumbling};
+const PainterFor arrowPainter{tile::Picture::Arrow, paintArrow};
+const PainterFor endlessFloorPainter{tile::Picture::EndlessFloor, paintEndlessFloor};
+const PainterFor entryFloorPainter{tile::Picture::EntryFloor, paintEntryFloor};
+const PainterFor multiFloorPainter{tile::Picture::MultiFloor, paintMultiFloor};
+} // namespace
 
 } // namespace velmora::art

@@ -81,4 +81,12 @@ void paintIceGate(Canvas& c, const Palette& p, int32_t code) {
     paintGateBars(c, frosted, true, 0.7f);
 }
 
+
+// The pictures of the tile table these painters draw.
+namespace {
+const PainterFor icePainter{tile::Picture::Ice, paintIce};
+const PainterFor iceTrailPainter{tile::Picture::IceTrail, paintIceTrail};
+const PainterFor iceGatePainter{tile::Picture::IceGate, paintIceGate};
+} // namespace
+
 } // namespace velmora::art

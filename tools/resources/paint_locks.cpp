@@ -81,7 +81,7 @@ void paintGate(Canvas& c, const Palette& p, int32_t code) {
 }
 
 void paintDoor(Canvas& c, const Palette& p, int32_t code) {
-    int letter = (code - tile::DoorAFirst) / 6;
+    int letter = tile::tableRow(code).door;
     unsigned arms = doorArms[static_cast<size_t>((code - tile::DoorAFirst) % 6)];
     Colour colour = p.keys[letter];
     paintFloorBase(c, p);
@@ -107,10 +107,18 @@ void paintDoor(Canvas& c, const Palette& p, int32_t code) {
 
 // A key lying on the floor, its bow the letter's sign.
 void paintKey(Canvas& c, const Palette& p, int32_t code) {
-    int letter = code - tile::KeyA;
+    int letter = tile::tableRow(code).key;
     paintFloorBase(c, p);
     HalfGrid bow = letterSigns[static_cast<size_t>(letter)].shifted(1, 4);
     paintMark(c, bow | keyBlade, p.keys[letter], p.ink);
 }
+
+
+// The pictures of the tile table these painters draw.
+namespace {
+const PainterFor gatePainter{tile::Picture::Gate, paintGate};
+const PainterFor doorPainter{tile::Picture::Door, paintDoor};
+const PainterFor keyPainter{tile::Picture::Key, paintKey};
+} // namespace
 
 } // namespace velmora::art

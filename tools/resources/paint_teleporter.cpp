@@ -36,4 +36,10 @@ void paintTeleporter(Canvas& c, const Palette& p, int32_t code) {
     c.disc(centre, centre, 1.2f, {255, 255, 255, 255});
 }
 
+
+// The pictures of the tile table these painters draw.
+namespace {
+const PainterFor teleporterPainter{tile::Picture::Teleporter, paintTeleporter};
+} // namespace
+
 } // namespace velmora::art

@@ -103,4 +103,15 @@ void paintUnused(Canvas& c, const Palette& p, int32_t) {
     c.bevel(0, 0, tileSize, tileSize, lighten(p.neutral, 0.12f), darken(p.neutral, 0.25f));
 }
 
+
+// The pictures of the tile table these painters draw.
+namespace {
+const PainterFor wallPainter{tile::Picture::Wall, paintWall};
+const PainterFor altWallPainter{tile::Picture::AltWall, paintAltWall};
+const PainterFor backgroundPainter{tile::Picture::Background, paintBackground};
+const PainterFor sparkleRisePainter{tile::Picture::SparkleRise, paintSparkleRise};
+const PainterFor sparkleFadePainter{tile::Picture::SparkleFade, paintSparkleFade};
+const PainterFor unusedPainter{tile::Picture::Unused, paintUnused};
+} // namespace
+
 } // namespace velmora::art

@@ -1,10 +1,15 @@
 #pragma once
 // One painter per kind of tile. A painter draws the picture of `code` on a blank 32 x 32
 // canvas; kinds with several codes (crumbling stages, door pieces, animation frames) read
-// the code to pick their variant.
+// the code to pick their variant. Which painter draws a code is the `picture` of its row in
+// the tile table (core/tile_table.h); the file that defines a painter also registers it for
+// its picture, one line at namespace scope:
+//
+//     const PainterFor icePainter{tile::Picture::Ice, paintIce};
 #include <cstdint>
 
 #include "core/board.h"
+#include "core/tile_table.h"
 
 #include "canvas.h"
 #include "palette.h"
@@ -14,6 +19,14 @@ namespace velmora::art {
 inline constexpr int tileSize = kTileSize;
 
 using Painter = void (*)(Canvas&, const Palette&, int32_t code);
+
+// Registers `paint` as the painter of `picture` while the program starts.
+struct PainterFor {
+    PainterFor(tile::Picture picture, Painter paint);
+};
+
+// The painter registered for `picture`; nullptr when none is.
+Painter painterOf(tile::Picture picture);
 
 // Shared bases, so that everything standing on the floor stands on the same floor.
 void paintSlab(Canvas& c, Colour base, Colour seam, uint32_t seed);

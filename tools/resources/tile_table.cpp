@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "core/tile_codes.h"
 #include "tile_painters.h"
@@ -9,63 +11,22 @@
 namespace velmora::art {
 namespace {
 
-struct PainterRange {
-    int32_t first;
-    int32_t last;
-    Painter paint;
-};
-
-void paintOccupied(Canvas& c, const Palette& p, int32_t code);
-
-constexpr std::array painters{
-    PainterRange{tile::Wall, tile::Wall, paintWall},
-    PainterRange{tile::CrumblingLast, tile::CrumblingFirst, paintCrumbling},
-    PainterRange{tile::Floor, tile::Floor, paintFloor},
-    PainterRange{tile::AltWall, tile::AltWall, paintAltWall},
-    PainterRange{tile::ArrowLeft, tile::ArrowDown, paintArrow},
-    PainterRange{tile::EndlessFloor, tile::EndlessFloor, paintEndlessFloor},
-    PainterRange{tile::Background, tile::Background, paintBackground},
-    PainterRange{tile::OccupiedFloor, tile::OccupiedMulti4, paintOccupied},
-    PainterRange{tile::EntryFloorFirst, tile::EntryFloorLast, paintEntryFloor},
-    PainterRange{tile::GateClosed, tile::GateOpen, paintGate},
-    PainterRange{tile::DoorAFirst, tile::DoorCLast, paintDoor},
-    PainterRange{tile::KeyA, tile::KeyC, paintKey},
-    PainterRange{tile::MultiFloor2, tile::MultiFloor4, paintMultiFloor},
-    PainterRange{tile::Ice, tile::Ice, paintIce},
-    PainterRange{tile::OccupiedIce, tile::OccupiedIceGate, paintOccupied},
-    PainterRange{tile::IceGateA, tile::IceGateB, paintIceGate},
-    PainterRange{tile::TeleporterFirst, tile::TeleporterLast, paintTeleporter},
-    PainterRange{tile::IceTrailLast, tile::IceTrailLast, paintIceTrail},
-    PainterRange{tile::IceTrail2, tile::IceTrail2, paintIceTrail},
-    PainterRange{tile::IceTrail3, tile::IceTrail3, paintIceTrail},
-    PainterRange{tile::IceTrailFirst, tile::IceTrailFirst, paintIceTrail},
-    PainterRange{tile::SparkleFadeLast, tile::SparkleFadeFirst, paintSparkleFade},
-    PainterRange{tile::SparkleRiseFirst, tile::SparkleRiseLast, paintSparkleRise},
-};
-
-// What an occupied cell was before the block stood on it.
-constexpr int32_t underBlock(int32_t code) {
-    switch (code) {
-    case tile::OccupiedEndless: return tile::EndlessFloor;
-    case tile::OccupiedGate: return tile::GateOpen;
-    case tile::OccupiedMulti2: return tile::MultiFloor2;
-    case tile::OccupiedMulti3: return tile::MultiFloor3;
-    case tile::OccupiedMulti4: return tile::MultiFloor4;
-    case tile::OccupiedIce: return tile::Ice;
-    case tile::OccupiedIceGate: return tile::IceGateA;
-    default: return tile::Floor;
-    }
+std::array<Painter, tile::kPictureCount>& registeredPainters() {
+    static std::array<Painter, tile::kPictureCount> painters{};
+    return painters;
 }
 
 // The block covers all but the top row and left column of its cell: only that rim
 // shows, drawn as the cell underneath in the block's shadow.
 void paintOccupied(Canvas& c, const Palette& p, int32_t code) {
-    c = paintTile(underBlock(code), p);
+    c = paintTile(tile::tableRow(code).drawnUnder, p);
     for (int i = 0; i < tileSize; ++i) {
         c.set(i, 0, darken(c.at(i, 0), 0.45f));
         if (i > 0) c.set(0, i, darken(c.at(0, i), 0.45f));
     }
 }
+
+const PainterFor occupiedPainter{tile::Picture::Occupied, paintOccupied};
 
 // White is the colour of the texts and of the player's block: tiles stay just below it,
 // so both always stand out from the board.
@@ -87,16 +48,22 @@ void keepBelowWhite(Canvas& c) {
 
 static_assert(sheetColumns * sheetRows > tile::HighestCode, "the sheet needs a place for every code");
 
+PainterFor::PainterFor(tile::Picture picture, Painter paint) {
+    registeredPainters()[static_cast<size_t>(picture)] = paint;
+}
+
+Painter painterOf(tile::Picture picture) { return registeredPainters()[static_cast<size_t>(picture)]; }
+
 Canvas paintTile(int32_t code, const Palette& palette) {
     Canvas canvas(tileSize, tileSize);
-    for (const PainterRange& range : painters) {
-        if (code >= range.first && code <= range.last) {
-            range.paint(canvas, palette, code);
-            keepBelowWhite(canvas);
-            return canvas;
-        }
-    }
-    paintUnused(canvas, palette, code);
+    const tile::Picture picture = tile::tableRow(code).picture;
+    const Painter paint = painterOf(picture);
+    if (!paint)
+        throw std::logic_error("no painter is registered for picture " +
+                               std::to_string(static_cast<int>(picture)) + " of code " +
+                               std::to_string(code));
+    paint(canvas, palette, code);
+    if (picture != tile::Picture::Unused) keepBelowWhite(canvas);
     return canvas;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Which painter draws which tile code, and the tile sheet built from them.
+// Each tile code drawn by the painter registered for its picture in the tile table
+// (core/tile_table.h), and the tile sheet built from them.
 #include <cstdint>
 
 #include "canvas.h"

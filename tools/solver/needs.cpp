@@ -13,50 +13,18 @@
 namespace velmora::solver {
 namespace {
 
-using namespace tile;
-
-// Walls and plain floors are what every level is made of, not mechanics of their own.
-// Endless floors, arrows, one-way floors, ice, gates, doors and teleporters give way to Wall: the
-// check then asks whether the block must use those cells at all. Plain floor would add cells
-// that need a visit, so a level could fail the check for a reason that has nothing to do with
-// the tile. Multi-visit floors become plain floors (is the second visit needed?), and keys
-// become endless floors (the cell stays walkable, only the doors stay shut).
-constexpr std::array<TileKind, 24> kKinds{{
-    {ArrowLeft, ArrowLeft, "ArrowLeft", Wall},
-    {ArrowUp, ArrowUp, "ArrowUp", Wall},
-    {ArrowRight, ArrowRight, "ArrowRight", Wall},
-    {ArrowDown, ArrowDown, "ArrowDown", Wall},
-    {EndlessFloor, EndlessFloor, "EndlessFloor", Wall},
-    {36, 36, "EntryFloor 36", Wall},
-    {38, 38, "EntryFloor 38", Wall},
-    {40, 40, "EntryFloor 40", Wall},
-    {41, 41, "EntryFloor 41", Wall},
-    {44, 44, "EntryFloor 44", Wall},
-    {47, 47, "EntryFloor 47", Wall},
-    {48, 48, "EntryFloor 48", Wall},
-    {GateClosed, GateClosed, "GateClosed", Wall},
-    {DoorAFirst, DoorALast, "DoorA", Wall},
-    {DoorBFirst, DoorBLast, "DoorB", Wall},
-    {DoorCFirst, DoorCLast, "DoorC", Wall},
-    {KeyA, KeyA, "KeyA", EndlessFloor},
-    {KeyB, KeyB, "KeyB", EndlessFloor},
-    {KeyC, KeyC, "KeyC", EndlessFloor},
-    {MultiFloor2, MultiFloor2, "MultiFloor2", Floor},
-    {MultiFloor3, MultiFloor3, "MultiFloor3", Floor},
-    {MultiFloor4, MultiFloor4, "MultiFloor4", Floor},
-    {Ice, Ice, "Ice", Wall},
-    {TeleporterFirst, TeleporterLast, "Teleporter", Wall},
-}};
+// Two codes are one mechanic when they share a kind and a name (door pieces, teleporter
+// frames), and the kind does not tell its codes apart.
+bool sameMechanic(int32_t a, int32_t b) {
+    const tile::TileRow& x = tile::tableRow(a);
+    const tile::TileRow& y = tile::tableRow(b);
+    if (!x.kind || x.kind != y.kind || x.name != y.name) return false;
+    return a == b || !tile::kindRowOf(*x.kind).codesApart;
+}
 
 constexpr std::array<int, 4> kFixedLevels{0, 7, 17, 22};
 
-std::string_view nameOfNeutral(int32_t code) {
-    switch (code) {
-    case Floor: return "Floor";
-    case EndlessFloor: return "EndlessFloor";
-    default: return "Wall";
-    }
-}
+std::string_view nameOfNeutral(int32_t code) { return tile::tableRow(code).name; }
 
 // UTF-8 text padded to a width in characters, so accented names keep the columns.
 std::string padded(std::string text, size_t width) {
@@ -66,24 +34,34 @@ std::string padded(std::string text, size_t width) {
     return text;
 }
 
-bool sameKind(const TileKind& a, const TileKind& b) { return a.first == b.first; }
+bool sameKind(const NeededKind& a, const NeededKind& b) { return a.code == b.code; }
 
 } // namespace
 
-std::optional<TileKind> kindOf(int32_t code) {
-    for (const TileKind& kind : kKinds)
-        if (code >= kind.first && code <= kind.last) return kind;
-    return std::nullopt;
+bool NeededKind::contains(int32_t other) const { return sameMechanic(code, other); }
+
+std::optional<NeededKind> kindOf(int32_t code) {
+    const tile::TileRow& row = tile::tableRow(code);
+    if (!row.kind || tile::kindRowOf(*row.kind).neutral == tile::kNotTaught) return std::nullopt;
+    int32_t first = code;
+    bool nameShared = false;
+    for (const tile::TileRow& other : tile::kTileRows) {
+        if (sameMechanic(code, other.code)) first = std::min(first, other.code);
+        else nameShared = nameShared || other.name == row.name;
+    }
+    std::string name(row.name);
+    if (nameShared) name += ' ' + std::to_string(first);
+    return NeededKind{*row.kind, first, name, tile::kindRowOf(*row.kind).neutral};
 }
 
-std::vector<TileKind> newKinds(int level) {
-    std::vector<TileKind> seen;
-    std::vector<TileKind> added;
+std::vector<NeededKind> newKinds(int level) {
+    std::vector<NeededKind> seen;
+    std::vector<NeededKind> added;
     for (int earlier = 0; earlier <= level; ++earlier) {
         for (int32_t code : kLevelOutlines[static_cast<size_t>(earlier)].otherCodes()) {
             const auto kind = kindOf(code);
             if (!kind) continue;
-            const auto same = [&](const TileKind& k) { return sameKind(k, *kind); };
+            const auto same = [&](const NeededKind& k) { return sameKind(k, *kind); };
             if (std::any_of(seen.begin(), seen.end(), same)) continue;
             seen.push_back(*kind);
             if (earlier == level) added.push_back(*kind);
@@ -92,15 +70,15 @@ std::vector<TileKind> newKinds(int level) {
     return added;
 }
 
-SettledState withoutKind(const SettledState& state, const TileKind& kind) {
+SettledState withoutKind(const SettledState& state, const NeededKind& kind) {
     SettledState changed = state;
     for (auto& cell : changed.cells)
-        if (cell >= kind.first && cell <= kind.last) cell = static_cast<uint8_t>(kind.neutral);
+        if (kind.contains(cell)) cell = static_cast<uint8_t>(kind.neutral);
     return changed;
 }
 
 bool finishableWithout(const SettledState& start, const TeleportPairs& pairs,
-                       const TileKind& kind) {
+                       const NeededKind& kind) {
     return solve(withoutKind(start, kind), pairs).solved;
 }
 
@@ -117,7 +95,7 @@ bool reportNeeds(int only, const std::function<std::string(int)>& nameOf) {
         const auto kinds = newKinds(level);
         std::printf("%2d %s", level, padded("\"" + nameOf(level) + "\"", 44).c_str());
         if (kinds.empty()) std::printf(" nothing new");
-        for (const TileKind& kind : kinds) {
+        for (const NeededKind& kind : kinds) {
             const bool needed = !finishableWithout(start, pairs, kind);
             const std::string swap =
                 std::string(kind.name) + " -> " + std::string(nameOfNeutral(kind.neutral));

@@ -2,6 +2,7 @@
 // Whether each level needs what it introduces: the tiles its outline holds that no earlier
 // level's does. A level needs such a tile when, with every cell of it replaced by a neutral
 // tile, the level can no longer be finished.
+#include "core/tile_table.h"
 #include "solver/settled_model.h"
 
 #include <cstdint>
@@ -13,25 +14,31 @@
 
 namespace velmora::solver {
 
-struct TileKind {
-    int32_t first;  // codes first..last: the pieces of one door share a kind
-    int32_t last;
-    std::string_view name;
-    int32_t neutral;  // what stands in for the kind when its mechanic is taken away
+// One mechanic to teach: the codes of one tile kind that share its rule. Each arrow direction,
+// each key letter, each door letter (its pieces together) and each teleporter (its frames)
+// is one; a kind whose codes the tile table tells apart (visit counts, one-way sides) has one
+// per code. Walls, plain floors and crumbling are what every level is made of: no mechanic.
+struct NeededKind {
+    TileKind kind;
+    int32_t code;           // its first code
+    std::string name;       // the table's name, with the code where codes of that name differ
+    int32_t neutral;        // what stands in for it when its mechanic is taken away
+
+    bool contains(int32_t code) const;
 };
 
-// The kind a code belongs to; nothing for wall pieces, which teach no mechanic.
-std::optional<TileKind> kindOf(int32_t code);
+// The mechanic a code belongs to; nothing for what teaches no mechanic.
+std::optional<NeededKind> kindOf(int32_t code);
 
 // The kinds level `level`'s outline holds that no earlier level's outline holds.
-std::vector<TileKind> newKinds(int level);
+std::vector<NeededKind> newKinds(int level);
 
 // The board with every cell of `kind` replaced by its neutral tile.
-SettledState withoutKind(const SettledState& state, const TileKind& kind);
+SettledState withoutKind(const SettledState& state, const NeededKind& kind);
 
 // Whether the level can be finished with `kind` taken away.
 bool finishableWithout(const SettledState& start, const TeleportPairs& pairs,
-                       const TileKind& kind);
+                       const NeededKind& kind);
 
 // The four levels whose grids are fixed: reported, but kept as they are whatever they show.
 bool isFixedLevel(int level);
