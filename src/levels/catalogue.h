@@ -1,6 +1,7 @@
 #pragma once
 // The thirty built-in levels: grids (stored as code + 1 per cell), names in both
-// languages, move budgets and teleporter pairs. Read-only after start-up.
+// languages, move budgets and teleporter pairs, read from the level files embedded at
+// build time. Read-only after start-up.
 #include "core/board.h"
 #include "core/teleport_pairs.h"
 #include "levels/settings.h"

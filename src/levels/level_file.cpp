@@ -225,7 +225,7 @@ void Reader::readTeleport(int number, std::u32string_view value, int column) {
 
 std::optional<int32_t> Reader::readCell(int number, std::u32string_view token, int column) {
     const std::size_t comma = token.find(U',');
-    auto number0 = [](std::u32string_view digits, int limit) -> std::optional<int> {
+    auto numberBelow = [](std::u32string_view digits, int limit) -> std::optional<int> {
         if (digits.empty() || digits.size() > 2) return std::nullopt;
         int value = 0;
         for (const char32_t c : digits) {
@@ -234,8 +234,8 @@ std::optional<int32_t> Reader::readCell(int number, std::u32string_view token, i
         }
         return value < limit ? std::optional<int>(value) : std::nullopt;
     };
-    const auto col = comma == std::u32string_view::npos ? std::nullopt : number0(token.substr(0, comma), kColumns);
-    const auto row = comma == std::u32string_view::npos ? std::nullopt : number0(token.substr(comma + 1), kRows);
+    const auto col = comma == std::u32string_view::npos ? std::nullopt : numberBelow(token.substr(0, comma), kColumns);
+    const auto row = comma == std::u32string_view::npos ? std::nullopt : numberBelow(token.substr(comma + 1), kRows);
     if (!col || !row) {
         fault(number, column, quoted(token) + " is not a cell: write column,row with the column 0 to " +
                                   std::to_string(kColumns - 1) + " and the row 0 to " + std::to_string(kRows - 1));

@@ -1,7 +1,7 @@
 #pragma once
-// Levels are kept as text: 20 lines of 30 characters, one character per tile code. This one
-// parser turns that text into codes and checks every rule a playable level must keep; the
-// build runs it over the shipped levels and tests run it over their own small boards.
+// The legend of level grids: 20 lines of 30 characters, one character per tile code. Level
+// files (level_file.h) read their grid through it and through openNeighbour; the grid-only
+// reader and the rule list below serve the boards tests draw and the catalogue's promises.
 #include "core/board.h"
 #include "core/board_legend.h"
 
