@@ -7,10 +7,15 @@
 namespace velmora::aids {
 namespace {
 
-// Enough for a shortest solution from the start of every level but the teleporter one, at
-// a fraction of the solver's own budget in time and memory. A board the search cannot
-// settle within it gets no hint rather than a wrong one.
-constexpr uint64_t kHintBudget = 200'000;
+// The hint's shortest search stops here: on a slow machine it and the quick check before
+// it answer within half a second. A board whose shortest way is not proven within it
+// gets the first key of any win instead.
+constexpr uint64_t kHintShortestBudget = 60'000;
+// Past the quick check, a board the depth-first search has not settled is searched again
+// with a budget this many times larger each round, up to the last: the "thinking" mark
+// shows meanwhile, and a newer question stops it.
+constexpr uint64_t kWinBudgetGrowth = 8;
+constexpr uint64_t kLastWinBudget = 2'600'000;
 
 // The next key of the stored solution when `state` lies on its way.
 std::optional<Direction> nextStoredMove(int level, const solver::SettledState& state) {
@@ -26,34 +31,53 @@ std::optional<Direction> nextStoredMove(int level, const solver::SettledState& s
     return std::nullopt;
 }
 
+// Whether the level can still be finished, within the quick check's budget.
+AidAnswer answerStillWinnable(AidAnswer result, const AidRequest& request, const std::atomic<bool>& stop) {
+    const solver::Verdict winnable =
+        solver::stillWinnable(request.state, teleportPairs(request.level), solver::kWinnableBudget, &stop);
+    if (winnable != solver::Verdict::OverBudget) result.winnable = winnable == solver::Verdict::Yes;
+    return result;
+}
+
+// The first key of a shortest way when one is proven within the hint's budget, else the
+// first key of any win; nothing but "lost" when no win is left.
+AidAnswer answerHint(AidAnswer result, const AidRequest& request, const std::atomic<bool>& stop) {
+    if (const auto stored = nextStoredMove(request.level, request.state)) {
+        result.winnable = true;
+        result.firstMove = stored;
+        return result;
+    }
+    const TeleportPairs& pairs = teleportPairs(request.level);
+    // Depth first before best first: a lost board is proven lost long before a shortest
+    // search would have seen all of it.
+    const solver::AnyWin quick = solver::findAnyWin(request.state, pairs, solver::kWinnableBudget, &stop);
+    if (quick.found == solver::Verdict::No) {
+        result.winnable = false;
+        return result;
+    }
+    const solver::ShortestSolution shortest =
+        solver::solveShortest(request.state, pairs, kHintShortestBudget, &stop);
+    if (shortest.solved != solver::Verdict::OverBudget) {
+        result.winnable = shortest.solved == solver::Verdict::Yes;
+        if (!shortest.moves.empty()) result.firstMove = solver::directionOfLetter(shortest.moves.front());
+        return result;
+    }
+    solver::AnyWin win = quick;
+    for (uint64_t budget = solver::kWinnableBudget * kWinBudgetGrowth;
+         win.found == solver::Verdict::OverBudget && budget <= kLastWinBudget && !stop.load();
+         budget *= kWinBudgetGrowth)
+        win = solver::findAnyWin(request.state, pairs, budget, &stop);
+    if (win.found != solver::Verdict::OverBudget) result.winnable = win.found == solver::Verdict::Yes;
+    result.firstMove = win.firstMove;
+    return result;
+}
+
 } // namespace
 
 AidAnswer answer(const AidRequest& request, const std::atomic<bool>& stop) {
-    AidAnswer result{request.question, request.version, std::nullopt, std::nullopt};
-    const TeleportPairs& pairs = teleportPairs(request.level);
-    if (request.question == Question::Hint) {
-        if (const auto stored = nextStoredMove(request.level, request.state)) {
-            result.winnable = true;
-            result.firstMove = stored;
-            return result;
-        }
-    }
-    // The quick depth-first check first: a lost board is proven lost long before a
-    // shortest search would have seen all of it.
-    const solver::Verdict winnable =
-        solver::stillWinnable(request.state, pairs, solver::kWinnableBudget, &stop);
-    if (winnable == solver::Verdict::OverBudget && request.question == Question::StillWinnable)
-        return result;
-    if (winnable != solver::Verdict::OverBudget) result.winnable = winnable == solver::Verdict::Yes;
-    if (request.question != Question::Hint || winnable == solver::Verdict::No) return result;
-    const solver::ShortestSolution shortest =
-        solver::solveShortest(request.state, pairs, kHintBudget, &stop);
-    if (shortest.solved == solver::Verdict::No) result.winnable = false;
-    if (shortest.solved == solver::Verdict::Yes) {
-        result.winnable = true;
-        if (!shortest.moves.empty()) result.firstMove = solver::directionOfLetter(shortest.moves.front());
-    }
-    return result;
+    const AidAnswer blank{request.question, request.version, std::nullopt, std::nullopt};
+    return request.question == Question::Hint ? answerHint(blank, request, stop)
+                                              : answerStillWinnable(blank, request, stop);
 }
 
 AidSearch::AidSearch() : worker_("aidSearch", [this] { run(); }) {}
