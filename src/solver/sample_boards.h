@@ -4,11 +4,17 @@
 // sorted by an exact search into those the level can still be won from and those it cannot.
 #include "solver/settled_model.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace velmora::solver {
+
+// The hint benchmark's boards, which its tests check too: the seed is this plus the level's
+// index, fifty of each kind.
+inline constexpr uint32_t kBenchmarkSeed = 2024;
+inline constexpr size_t kBenchmarkBoards = 50;
 
 struct SampledBoards {
     std::vector<SettledState> winnable;

@@ -15,6 +15,7 @@
 #include "solver/settled_model.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,8 +43,14 @@ struct ShortestSolution {
     uint64_t boardsSearched = 0;   // boards expanded
 };
 
+// With a time budget, a search that has spent that much of its thread's processor time
+// stops as over budget: a board costs ten times more on some levels than on others, and the
+// hint's wait is in time. Zero: no limit.
+using TimeBudget = std::chrono::microseconds;
+
 ShortestSolution solveShortest(const SettledState& start, const TeleportPairs& pairs,
-                               uint64_t stateBudget = kShortestBudget, StopFlag stop = nullptr);
+                               uint64_t stateBudget = kShortestBudget, StopFlag stop = nullptr,
+                               TimeBudget timeBudget = TimeBudget::zero());
 
 // The first key of a shortest solution; nothing when the level is finished, lost, or the
 // budget ran out.

@@ -3,8 +3,9 @@
 #include "app/aids/aid_search.h"
 
 #include "levels/catalogue.h"
-#include "solver/search.h"
 #include "levels/par.h"
+#include "solver/sample_boards.h"
+#include "solver/search.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,46 @@ TEST(AidSearch, HintsOffTheStoredWayStillTakeTheShortestRoute) {
         }
         EXPECT_TRUE(tried) << "no other winnable first key";
     }
+}
+
+// The boards of the hint benchmark: from each one the level can still be won from, the
+// hinted key keeps it winnable; each lost one is answered as lost, by both questions.
+TEST(AidSearch, FromEveryBenchmarkBoardTheHintKeepsTheLevelWinnable) {
+    const std::atomic<bool> never{false};
+    for (int level = 0; level < kLevelCount; ++level) {
+        SCOPED_TRACE("level index " + std::to_string(level));
+        const TeleportPairs& pairs = teleportPairs(level);
+        const solver::SampledBoards boards =
+            solver::sampleBoards(solver::initialState(level), pairs, levelSolution(level),
+                                 solver::kBenchmarkSeed + static_cast<uint32_t>(level), solver::kBenchmarkBoards);
+        for (const solver::SettledState& board : boards.winnable) {
+            const AidAnswer hint = answer({Question::Hint, 0, level, board}, never);
+            EXPECT_EQ(hint.winnable, true);
+            ASSERT_TRUE(hint.firstMove.has_value());
+            const auto outcome = solver::applyMove(board, *hint.firstMove, pairs);
+            ASSERT_TRUE(outcome.has_value()) << "the hinted key changes nothing";
+            EXPECT_TRUE(solver::isFinished(outcome->state) ||
+                        solver::stillWinnable(outcome->state, pairs, 4'000'000) == solver::Verdict::Yes);
+        }
+        for (const solver::SettledState& board : boards.lost)
+            for (const Question question : {Question::StillWinnable, Question::Hint}) {
+                const AidAnswer found = answer({question, 0, level, board}, never);
+                EXPECT_EQ(found.winnable, false);
+                EXPECT_EQ(found.firstMove, std::nullopt);
+            }
+    }
+}
+
+// The ice rink after Down, Down: its 23 moves are proven shortest within the hint's budget.
+TEST(AidSearch, OnTheIceRinkTheHintStartsAShortestWay) {
+    constexpr int kIceRink = 19;
+    const std::atomic<bool> never{false};
+    const TeleportPairs& pairs = teleportPairs(kIceRink);
+    const auto board = solver::replay(solver::initialState(kIceRink), pairs, "DD");
+    const AidAnswer hint = answer({Question::Hint, 0, kIceRink, *board}, never);
+    ASSERT_TRUE(hint.firstMove.has_value());
+    const auto next = solver::applyMove(*board, *hint.firstMove, pairs);
+    EXPECT_EQ(solver::solveShortest(next->state, pairs).countedMoves, 23 - (next->counted ? 1 : 0));
 }
 
 TEST(AidSearch, ALostBoardIsAnsweredAsLostWithoutAHint) {

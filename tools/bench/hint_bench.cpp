@@ -21,9 +21,6 @@ namespace {
 
 using namespace velmora;
 
-constexpr uint32_t kSeed = 2024;
-constexpr size_t kBoardsOfEachKind = 50;
-
 double threadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -79,7 +76,8 @@ int main(int argc, char** argv) {
     for (int level = 0; level < kLevelCount; ++level) {
         if (only >= 0 && level != only) continue;
         const solver::SampledBoards boards = solver::sampleBoards(
-            solver::initialState(level), teleportPairs(level), levelSolution(level), kSeed + level, kBoardsOfEachKind);
+            solver::initialState(level), teleportPairs(level), levelSolution(level), solver::kBenchmarkSeed + static_cast<uint32_t>(level),
+            solver::kBenchmarkBoards);
         const Timings hints = time(aids::Question::Hint, level, boards.winnable,
                                    [](const aids::AidAnswer& a) { return a.firstMove.has_value(); });
         const Timings deadEnds = time(aids::Question::StillWinnable, level, boards.lost,

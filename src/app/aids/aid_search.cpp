@@ -7,13 +7,18 @@
 namespace velmora::aids {
 namespace {
 
-// The hint's shortest search stops here: on a slow machine it and the quick check before
-// it answer within half a second. A board whose shortest way is not proven within it
-// gets the first key of any win instead.
-constexpr uint64_t kHintShortestBudget = 60'000;
-// Past the quick check, a board the depth-first search has not settled is searched again
-// with a budget this many times larger each round, up to the last: the "thinking" mark
-// shows meanwhile, and a newer question stops it.
+// The hint asks three searches in turn, each within a budget, so that it comes within half
+// a second of the worker's processor time: a short depth-first look (lost boards are
+// proven lost long before a shortest search would have seen all of them), a shortest
+// search, then a longer depth-first one, whose first key of any win is the hint when the
+// shortest way is not proven in time. A board costs ten times more to search on some levels
+// than on others: the shortest search's budget is in time.
+constexpr uint64_t kGlanceBudget = 2'000;
+constexpr uint64_t kHintShortestBudget = 200'000;
+constexpr solver::TimeBudget kHintShortestTime{350'000};
+// A board none of them settles (the "thinking" mark shows meanwhile, and a newer question
+// stops the search) gets the shortest search's full budget, then the depth-first search
+// with a budget this many times larger each round, up to the last.
 constexpr uint64_t kWinBudgetGrowth = 8;
 constexpr uint64_t kLastWinBudget = 2'600'000;
 
@@ -39,6 +44,12 @@ AidAnswer answerStillWinnable(AidAnswer result, const AidRequest& request, const
     return result;
 }
 
+AidAnswer withShortest(AidAnswer result, const solver::ShortestSolution& shortest) {
+    result.winnable = shortest.solved == solver::Verdict::Yes;
+    if (!shortest.moves.empty()) result.firstMove = solver::directionOfLetter(shortest.moves.front());
+    return result;
+}
+
 // The first key of a shortest way when one is proven within the hint's budget, else the
 // first key of any win; nothing but "lost" when no win is left.
 AidAnswer answerHint(AidAnswer result, const AidRequest& request, const std::atomic<bool>& stop) {
@@ -48,20 +59,24 @@ AidAnswer answerHint(AidAnswer result, const AidRequest& request, const std::ato
         return result;
     }
     const TeleportPairs& pairs = teleportPairs(request.level);
-    // Depth first before best first: a lost board is proven lost long before a shortest
-    // search would have seen all of it.
-    const solver::AnyWin quick = solver::findAnyWin(request.state, pairs, solver::kWinnableBudget, &stop);
-    if (quick.found == solver::Verdict::No) {
+    const solver::AnyWin glance = solver::findAnyWin(request.state, pairs, kGlanceBudget, &stop);
+    if (glance.found == solver::Verdict::No) {
         result.winnable = false;
         return result;
     }
     const solver::ShortestSolution shortest =
-        solver::solveShortest(request.state, pairs, kHintShortestBudget, &stop);
-    if (shortest.solved != solver::Verdict::OverBudget) {
-        result.winnable = shortest.solved == solver::Verdict::Yes;
-        if (!shortest.moves.empty()) result.firstMove = solver::directionOfLetter(shortest.moves.front());
+        solver::solveShortest(request.state, pairs, kHintShortestBudget, &stop, kHintShortestTime);
+    if (shortest.solved != solver::Verdict::OverBudget) return withShortest(result, shortest);
+    const solver::AnyWin quick = glance.found == solver::Verdict::Yes
+                                     ? glance
+                                     : solver::findAnyWin(request.state, pairs, solver::kWinnableBudget, &stop);
+    if (quick.found != solver::Verdict::OverBudget) {
+        result.winnable = quick.found == solver::Verdict::Yes;
+        result.firstMove = quick.firstMove;
         return result;
     }
+    const solver::ShortestSolution longer = solver::solveShortest(request.state, pairs, solver::kShortestBudget, &stop);
+    if (longer.solved != solver::Verdict::OverBudget) return withShortest(result, longer);
     solver::AnyWin win = quick;
     for (uint64_t budget = solver::kWinnableBudget * kWinBudgetGrowth;
          win.found == solver::Verdict::OverBudget && budget <= kLastWinBudget && !stop.load();
