@@ -29,6 +29,7 @@ private:
         const aids::AidView aid = aids::view(aids::Clock::now());
         if (aid.deadEnd) shown.notice = aids::deadEndNotice(settings.language);
         shown.hint = aid.hint;
+        shown.thinking = aid.thinking;
         shown.blockCell = playerCell.load();
         return shown;
     }

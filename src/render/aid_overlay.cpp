@@ -22,6 +22,14 @@ constexpr float kArrowWidth = 24.f;
 constexpr Rgba kArrowColour{255, 214, 64};
 constexpr float kArrowOutline = 2.f;
 
+// The bubble's left half lies over the block's upper right corner, so it reads as the
+// block's own and leaves most of the neighbouring cells in sight.
+constexpr float kBubbleWidth = 28.f;
+constexpr float kBubbleHeight = 14.f;
+constexpr float kDotRadius = 3.f;
+constexpr float kDotSpacing = 8.f;
+constexpr Rgba kBubbleColour{0, 0, 0, 210};
+
 void layOutNotice(AidOverlay& overlay, const std::string& notice) {
     sf::Text& text = overlay.noticeText;
     text.setString(fromWindows1252(notice));
@@ -58,6 +66,19 @@ void pointArrow(sf::ConvexShape& arrow, int blockCell, Direction d) {
     arrow.setPoint(2, centre - along * (kArrowLength / 2) - across * (kArrowWidth / 2));
 }
 
+void placeThinkingMark(AidOverlay& overlay, int blockCell) {
+    const float size = static_cast<float>(kTileSize);
+    const float left = static_cast<float>(columnOf(blockCell) + 1) * size - kBubbleWidth / 2;
+    const float top = static_cast<float>(rowOf(blockCell)) * size - kBubbleHeight / 2;
+    overlay.thinkingBubble.setPosition(left, top);
+    const float middleX = left + kBubbleWidth / 2;
+    const float middleY = top + kBubbleHeight / 2;
+    for (size_t dot = 0; dot < overlay.thinkingDots.size(); ++dot) {
+        const float offset = (static_cast<float>(dot) - 1.f) * kDotSpacing;
+        overlay.thinkingDots[dot].setPosition(middleX + offset - kDotRadius, middleY - kDotRadius);
+    }
+}
+
 } // namespace
 
 void buildAidOverlay(AidOverlay& overlay, const sf::Font& font) {
@@ -69,6 +90,14 @@ void buildAidOverlay(AidOverlay& overlay, const sf::Font& font) {
     overlay.hintArrow.setFillColor(kArrowColour.color());
     overlay.hintArrow.setOutlineColor(kBlack.color());
     overlay.hintArrow.setOutlineThickness(kArrowOutline);
+    overlay.thinkingBubble.setSize({kBubbleWidth, kBubbleHeight});
+    overlay.thinkingBubble.setFillColor(kBubbleColour.color());
+    overlay.thinkingBubble.setOutlineColor(kArrowColour.color());
+    overlay.thinkingBubble.setOutlineThickness(1.f);
+    for (sf::CircleShape& dot : overlay.thinkingDots) {
+        dot.setRadius(kDotRadius);
+        dot.setFillColor(kArrowColour.color());
+    }
 }
 
 std::vector<const sf::Drawable*> composeAidOverlay(AidOverlay& overlay,
@@ -82,6 +111,10 @@ std::vector<const sf::Drawable*> composeAidOverlay(AidOverlay& overlay,
     if (view.hint) {
         pointArrow(overlay.hintArrow, view.blockCell, *view.hint);
         layers.push_back(&overlay.hintArrow);
+    } else if (view.thinking) {
+        placeThinkingMark(overlay, view.blockCell);
+        layers.push_back(&overlay.thinkingBubble);
+        for (const sf::CircleShape& dot : overlay.thinkingDots) layers.push_back(&dot);
     }
     return layers;
 }

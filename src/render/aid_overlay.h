@@ -1,13 +1,16 @@
 #pragma once
 // What the player's aids draw over the play screen: the dead-end notice on a dark band
-// above the help line, and the hint's arrow on the side of the block it points to.
+// above the help line, the hint's arrow on the side of the block it points to, and while a
+// hint is slow to come, three dots on a dark bubble at the block's upper right corner.
 #include "core/board.h"
 
+#include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +21,8 @@ struct AidOverlay {
     sf::RectangleShape noticeBand;
     sf::Text noticeText;
     sf::ConvexShape hintArrow;
+    sf::RectangleShape thinkingBubble;
+    std::array<sf::CircleShape, 3> thinkingDots;
     std::string noticeShown;  // the notice's string as last laid out
 };
 
@@ -27,6 +32,7 @@ void buildAidOverlay(AidOverlay& overlay, const sf::Font& font);
 struct AidOverlayView {
     std::string notice;              // Windows-1252 bytes; empty: no notice
     std::optional<Direction> hint;
+    bool thinking = false;           // a hint is still being searched
     int blockCell = 0;
 };
 

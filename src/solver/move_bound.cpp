@@ -55,6 +55,14 @@ constexpr bool crumblesOnceLeft(int32_t code) {
 // arrow could still turn it to ice. With costs the same both ways the minimum spanning tree
 // comes from one search from all groups at once (nearest group per cell; every tree of the
 // links between neighbouring regions is a tree of the whole distance graph, Mehlhorn 1988).
+//
+// On boards where ice can only wear away (no arrow for a slide to end on and turn a cell to
+// ice, no ice gate, no teleporter to set the block down on ice, the block not on a slide's
+// start) ice is not free: each counted move is a step to a neighbour or a slide along a
+// straight line of ice, which stops on some cell of that line or on the first cell after
+// it. Cells join when one such move takes the block from either to the other, at a cost of
+// one; ice that crumbles later only takes lines away. The same tree then counts the moves
+// needed to cross the ice.
 
 // What the bound asks of each code, as one table lookup per cell.
 constexpr uint8_t kClosedCode = 1;
@@ -207,11 +215,66 @@ int stepsByColour(const std::array<int, 2>& owedOn, bool multiLeft, const CellGr
     return std::max({0, 2 * onOwn, 2 * onOther - 1});
 }
 
+// Whether every slide runs along a straight line of ice that can only wear away, and no
+// move is free: the board's moves are then steps and slides, each one counted move.
+// A step across the board's side edge enters another row, so lines are only lines when no
+// open cell lies in the first or last column.
+bool slidesRunInLines(const std::array<uint8_t, kCellCount>& codes, const CellGraph& graph, int player,
+                      const std::array<uint8_t, kCellCount>& mask) {
+    if (!graph.links().empty() || !graph.arrivals().empty()) return false;
+    if (rules::startsSlide(codes[static_cast<size_t>(player)])) return false;
+    bool ice = false;
+    for (size_t i = 0; i < graph.size(); ++i) {
+        const int32_t code = codes[i];
+        if (tile::isArrow(code) || tile::isTeleporter(code) || code == tile::IceGateA || code == tile::IceGateB ||
+            code == tile::OccupiedIceGate)
+            return false;
+        const int column = columnOf(graph.cell(i));
+        if ((mask[i] & kOpen) && (column == 0 || column == kColumns - 1)) return false;
+        ice = ice || (kCodeKinds[static_cast<size_t>(code)] & kIcyCode);
+    }
+    return ice;
+}
+
+// Every cell one step or slide from `from` may leave the block on, given the open cells.
+// `visit` returns false to leave the rest of a line unseen. With `forward` only the moves to
+// a cell of higher index (right and down: such boards reach no side edge).
+template <typename Visit>
+void forEachStepOrSlide(const std::array<uint8_t, kCellCount>& codes, const std::array<uint8_t, kCellCount>& mask,
+                        const CellGraph& graph, int from, bool forward, Visit visit) {
+    const auto open = [&mask](int i) { return i >= 0 && (mask[static_cast<size_t>(i)] & kOpen); };
+    const auto icy = [&codes](int i) { return (kCodeKinds[codes[static_cast<size_t>(i)]] & kIcyCode) != 0; };
+    for (Direction d : kDirections) {
+        if (forward && d != Direction::Right && d != Direction::Down) continue;
+        int on = graph.step(static_cast<size_t>(from), d);
+        if (!open(on) || !visit(on)) continue;
+        while (icy(on)) {
+            on = graph.beside(static_cast<size_t>(on), d);
+            if (!open(on) || !visit(on)) break;
+        }
+    }
+}
+
 struct GroupEdge {
     int length;
     int16_t a;
     int16_t b;
 };
+
+// Lengths are small whole numbers: a counting sort beats comparisons on the many links of
+// a board of ice.
+void sortByLength(std::vector<GroupEdge>& edges) {
+    thread_local std::vector<uint32_t> starts;
+    thread_local std::vector<GroupEdge> sorted;
+    int longest = 0;
+    for (const GroupEdge& edge : edges) longest = std::max(longest, edge.length);
+    starts.assign(static_cast<size_t>(longest) + 2, 0);
+    for (const GroupEdge& edge : edges) ++starts[static_cast<size_t>(edge.length) + 1];
+    for (size_t length = 1; length < starts.size(); ++length) starts[length] += starts[length - 1];
+    sorted.resize(edges.size());
+    for (const GroupEdge& edge : edges) sorted[starts[static_cast<size_t>(edge.length)]++] = edge;
+    edges.swap(sorted);
+}
 
 int findRoot(std::array<int16_t, kCellCount>& parent, int node) {
     while (parent[static_cast<size_t>(node)] != node) {
@@ -333,16 +396,32 @@ int movesStillNeeded(const SettledState& state, const CellGraph& graph) {
         else
             ring[tail++ % kRing] = static_cast<int16_t>(to);
     };
-    while (head != tail) {
-        const int on = ring[head++ % kRing];
+    // Each move of the relaxed board from `on`, with its cost; `visit` returns false when
+    // the rest of a slide's line needs no look.
+    const bool inLines = !stepsOnly && slidesRunInLines(codes, graph, player, mask);
+    const auto forEachMove = [&](int on, bool forward, auto visit) {
+        if (inLines) {
+            forEachStepOrSlide(codes, mask, graph, on, forward, [&visit](int next) { return visit(next, 1); });
+            return;
+        }
         for (Direction d : kDirections) {
             const int next = graph.step(static_cast<size_t>(on), d);
-            if (isOpen(next)) relax(on, next, cost(on, next));
+            if (isOpen(next)) visit(next, cost(on, next));
         }
         for (const CellGraph::Link& link : graph.links()) {
-            if (link.entry == on && isOpen(link.arrival)) relax(on, link.arrival, 0);
-            if (link.arrival == on && isOpen(link.entry)) relax(on, link.entry, 0);
+            if (link.entry == on && isOpen(link.arrival)) visit(link.arrival, 0);
+            if (link.arrival == on && isOpen(link.entry)) visit(link.entry, 0);
         }
+    };
+    // A slide's line stops mattering at a cell already as near as `on`: that cell's own
+    // moves reach the rest of the line as soon.
+    while (head != tail) {
+        const int on = ring[head++ % kRing];
+        forEachMove(on, false, [&](int next, int step) {
+            const bool nearer = distance[static_cast<size_t>(next)] > distance[static_cast<size_t>(on)];
+            relax(on, next, step);
+            return nearer;
+        });
     }
 
     // Every cell that needs a visit must lie in some group's reach, and Kruskal below joins
@@ -350,25 +429,22 @@ int movesStillNeeded(const SettledState& state, const CellGraph& graph) {
     for (size_t i = 0; i < size; ++i)
         if (group[i] == kNone && owing(i)) return kNoFinish;
 
-    // Links between neighbouring regions, then Kruskal.
-    std::array<GroupEdge, 2 * kCellCount + 64> edges;
-    size_t edgeCount = 0;
-    const auto link = [&](int a, int b, int step) {
-        const int16_t ga = group[static_cast<size_t>(a)], gb = group[static_cast<size_t>(b)];
-        if (ga == kNone || gb == kNone || ga == gb || edgeCount == edges.size()) return;
-        edges[edgeCount++] = {distance[static_cast<size_t>(a)] + step + distance[static_cast<size_t>(b)], ga, gb};
-    };
+    // Links between neighbouring regions, then Kruskal. Every move can be made both ways:
+    // each is taken from the cell of the lower index.
+    thread_local std::vector<GroupEdge> edges;
+    edges.clear();
     for (size_t i = 0; i < size; ++i) {
-        if (group[i] == kNone) continue;
-        for (Direction d : kDirections) {
-            const int next = graph.step(i, d);
-            if (next > static_cast<int>(i) && isOpen(next)) link(static_cast<int>(i), next, cost(static_cast<int>(i), next));
-        }
+        const int16_t ga = group[i];
+        if (ga == kNone) continue;
+        forEachMove(static_cast<int>(i), true, [&](int next, int step) {
+            const int16_t gb = group[static_cast<size_t>(next)];
+            if (next > static_cast<int>(i) && gb != kNone && gb != ga)
+                edges.push_back({distance[i] + step + distance[static_cast<size_t>(next)], ga, gb});
+            return true;
+        });
     }
-    for (const CellGraph::Link& l : graph.links())
-        if (isOpen(l.entry) && isOpen(l.arrival)) link(l.entry, l.arrival, 0);
-    std::sort(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(edgeCount),
-              [](const GroupEdge& x, const GroupEdge& y) { return x.length < y.length; });
+    sortByLength(edges);
+    const size_t edgeCount = edges.size();
 
     std::array<int16_t, kCellCount> parent;
     std::iota(parent.begin(), parent.begin() + groups, int16_t{0});

@@ -96,6 +96,22 @@ Verdict stillWinnable(const SettledState& state, const TeleportPairs& pairs, uin
     return probeWinnable(state, pairs, lost, won, stateBudget, stop);
 }
 
+AnyWin findAnyWin(const SettledState& state, const TeleportPairs& pairs, uint64_t stateBudget,
+                  StopFlag stop) {
+    std::unordered_set<uint64_t> dead;
+    Search search(pairs, dead, stateBudget, nullptr, nullptr, stop);
+    std::string reversed;
+    int counted = 0;
+    AnyWin win;
+    if (search.run(state, reversed, counted)) {
+        win.found = Verdict::Yes;
+        if (!reversed.empty()) win.firstMove = directionOfLetter(reversed.back());
+    } else {
+        win.found = search.gaveUp() ? Verdict::OverBudget : Verdict::No;
+    }
+    return win;
+}
+
 Solution solve(const SettledState& start, const TeleportPairs& pairs) {
     constexpr uint64_t kUnbounded = ~0ull;
     std::unordered_set<uint64_t> dead;

@@ -9,11 +9,13 @@
 // For the game's aids, from a state captured with live_state.h while no move runs:
 //   stillWinnable      the dead-end notice: can the level still be finished?
 //   firstShortestMove  the hint: the first key of a shortest way to the finish
+//   findAnyWin         the hint when the shortest way is too far to prove: a winning key
 //   applyMove (settled_model.h) and writeLiveState (live_state.h)  undo, by replaying
 // For level design: solveShortest gives the shortest length, proven.
 #include "solver/settled_model.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,8 +43,14 @@ struct ShortestSolution {
     uint64_t boardsSearched = 0;   // boards expanded
 };
 
+// With a time budget, a search that has spent that much of its thread's processor time
+// stops as over budget: a board costs ten times more on some levels than on others, and the
+// hint's wait is in time. Zero: no limit.
+using TimeBudget = std::chrono::microseconds;
+
 ShortestSolution solveShortest(const SettledState& start, const TeleportPairs& pairs,
-                               uint64_t stateBudget = kShortestBudget, StopFlag stop = nullptr);
+                               uint64_t stateBudget = kShortestBudget, StopFlag stop = nullptr,
+                               TimeBudget timeBudget = TimeBudget::zero());
 
 // The first key of a shortest solution; nothing when the level is finished, lost, or the
 // budget ran out.
@@ -56,6 +64,16 @@ inline constexpr uint64_t kWinnableBudget = 20'000;
 
 Verdict stillWinnable(const SettledState& state, const TeleportPairs& pairs,
                       uint64_t stateBudget = kWinnableBudget, StopFlag stop = nullptr);
+
+// The same search, keeping the first key of the finish it found: a move that keeps the
+// level winnable, though not always the shortest way.
+struct AnyWin {
+    Verdict found = Verdict::OverBudget;
+    std::optional<Direction> firstMove;  // when found is Yes and the level is not finished
+};
+
+AnyWin findAnyWin(const SettledState& state, const TeleportPairs& pairs,
+                  uint64_t stateBudget = kWinnableBudget, StopFlag stop = nullptr);
 
 // ---- Any solution, depth first, and how hard it is (the level designer's rating).
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <queue>
 #include <vector>
 
@@ -71,6 +72,13 @@ private:
     std::vector<int16_t> cells_;
 };
 
+// The processor time the calling thread has used.
+TimeBudget threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::duration_cast<TimeBudget>(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
+
 uint64_t hashOfBytes(const uint8_t* bytes, size_t size) {
     uint64_t hash = 0x9E3779B97F4A7C15ull ^ size;
     size_t i = 0;
@@ -94,8 +102,9 @@ uint64_t hashOfBytes(const uint8_t* bytes, size_t size) {
 class ShortestSearch {
 public:
     ShortestSearch(const SettledState& start, const TeleportPairs& pairs, uint64_t budget,
-                   StopFlag stop)
-        : start_(start), pairs_(pairs), budget_(budget), stop_(stop), packing_(start), graph_(packing_.cells(), pairs),
+                   StopFlag stop, TimeBudget timeBudget)
+        : start_(start), pairs_(pairs), budget_(budget), stop_(stop), timeBudget_(timeBudget),
+          started_(threadTime()), packing_(start), graph_(packing_.cells(), pairs),
           packed_(packing_.size()) {
         slots_.assign(1u << 12, kEmpty);
     }
@@ -127,7 +136,8 @@ public:
                 result.moves = pathTo(index);
                 break;
             }
-            if (result.boardsSearched == budget_ || (stop_ && stop_->load(std::memory_order_relaxed))) {
+            if (result.boardsSearched == budget_ || (stop_ && stop_->load(std::memory_order_relaxed)) ||
+                pastDeadline(result.boardsSearched)) {
                 result.solved = Verdict::OverBudget;
                 break;
             }
@@ -140,6 +150,11 @@ public:
     }
 
 private:
+    // The clock is read every few hundred boards only.
+    bool pastDeadline(uint64_t searched) const {
+        return timeBudget_ != TimeBudget::zero() && searched % 256 == 0 && threadTime() - started_ >= timeBudget_;
+    }
+
     static constexpr int32_t kEmpty = -1;
     static constexpr int16_t kUnknown = -1;  // not yet worked out
     static constexpr int16_t kLost = INT16_MAX;  // a board from which no finish exists
@@ -231,6 +246,8 @@ private:
     const TeleportPairs& pairs_;
     uint64_t budget_;
     StopFlag stop_;
+    TimeBudget timeBudget_;
+    TimeBudget started_;
     BoardPacking packing_;
     CellGraph graph_;
     std::vector<uint8_t> packed_;  // the board being looked up
@@ -244,8 +261,8 @@ private:
 } // namespace
 
 ShortestSolution solveShortest(const SettledState& start, const TeleportPairs& pairs,
-                               uint64_t stateBudget, StopFlag stop) {
-    return ShortestSearch(start, pairs, stateBudget, stop).run();
+                               uint64_t stateBudget, StopFlag stop, TimeBudget timeBudget) {
+    return ShortestSearch(start, pairs, stateBudget, stop, timeBudget).run();
 }
 
 std::optional<Direction> firstShortestMove(const SettledState& state, const TeleportPairs& pairs,

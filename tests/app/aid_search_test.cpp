@@ -3,8 +3,9 @@
 #include "app/aids/aid_search.h"
 
 #include "levels/catalogue.h"
-#include "solver/search.h"
 #include "levels/par.h"
+#include "solver/sample_boards.h"
+#include "solver/search.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,54 @@ TEST(AidSearch, HintsOffTheStoredWayStillTakeTheShortestRoute) {
         }
         EXPECT_TRUE(tried) << "no other winnable first key";
     }
+}
+
+// Proven winnable: depth first settles most boards, best first the wide rooms of ice.
+bool provenWinnable(const solver::SettledState& board, const TeleportPairs& pairs) {
+    if (solver::isFinished(board)) return true;
+    const solver::Verdict quick = solver::stillWinnable(board, pairs);
+    if (quick != solver::Verdict::OverBudget) return quick == solver::Verdict::Yes;
+    return solver::solveShortest(board, pairs).solved == solver::Verdict::Yes;
+}
+
+// The boards of the hint benchmark: from each one the level can still be won from, the
+// hinted key keeps it winnable; no lost one is taken for winnable. The
+// levels with a kind of search of their own (arrows, gates, a loop, keys, the ice rink,
+// teleporters): all thirty take minutes, too long for the sanitizer builds.
+TEST(AidSearch, FromEveryBenchmarkBoardTheHintKeepsTheLevelWinnable) {
+    const std::atomic<bool> never{false};
+    for (const int level : {3, 7, 9, 12, 17, 19, 22}) {
+        SCOPED_TRACE("level index " + std::to_string(level));
+        const TeleportPairs& pairs = teleportPairs(level);
+        const solver::SampledBoards boards =
+            solver::sampleBoards(solver::initialState(level), pairs, levelSolution(level),
+                                 solver::kBenchmarkSeed + static_cast<uint32_t>(level), solver::kBenchmarkBoards);
+        EXPECT_FALSE(boards.winnable.empty());
+        EXPECT_FALSE(boards.lost.empty());
+        for (const solver::SettledState& board : boards.winnable) {
+            const AidAnswer hint = answer({Question::Hint, 0, level, board}, never);
+            EXPECT_EQ(hint.winnable, true);
+            ASSERT_TRUE(hint.firstMove.has_value());
+            const auto outcome = solver::applyMove(board, *hint.firstMove, pairs);
+            ASSERT_TRUE(outcome.has_value()) << "the hinted key changes nothing";
+            EXPECT_TRUE(provenWinnable(outcome->state, pairs));
+        }
+        // The check after each move may run out of its budget, never say "winnable".
+        for (const solver::SettledState& board : boards.lost)
+            EXPECT_NE(answer({Question::StillWinnable, 0, level, board}, never).winnable, true);
+    }
+}
+
+// The ice rink after Down, Down: its 23 moves are proven shortest within the hint's budget.
+TEST(AidSearch, OnTheIceRinkTheHintStartsAShortestWay) {
+    constexpr int kIceRink = 19;
+    const std::atomic<bool> never{false};
+    const TeleportPairs& pairs = teleportPairs(kIceRink);
+    const auto board = solver::replay(solver::initialState(kIceRink), pairs, "DD");
+    const AidAnswer hint = answer({Question::Hint, 0, kIceRink, *board}, never);
+    ASSERT_TRUE(hint.firstMove.has_value());
+    const auto next = solver::applyMove(*board, *hint.firstMove, pairs);
+    EXPECT_EQ(solver::solveShortest(next->state, pairs).countedMoves, 23 - (next->counted ? 1 : 0));
 }
 
 TEST(AidSearch, ALostBoardIsAnsweredAsLostWithoutAHint) {

@@ -167,6 +167,20 @@ TEST_F(Aids, TheHintShowsTheFirstMoveOfASolutionBesideTheBlock) {
     EXPECT_EQ(aids::view(now).hint, std::nullopt);
 }
 
+// A hint not yet answered after a while shows the thinking mark, until it is.
+TEST_F(Aids, AHintSlowToComeShowsTheThinkingMarkUntilItComes) {
+    load(0);
+    aids::askForHint();
+    const auto asked = aids::Clock::now();
+    EXPECT_FALSE(aids::view(asked).thinking) << "at once";
+    EXPECT_TRUE(aids::view(asked + aids::kHintPatience).thinking) << "no answer applied yet";
+    aids::waitForAnswers();
+    aids::update(asked + aids::kHintPatience);
+    const aids::AidView shown = aids::view(asked + aids::kHintPatience);
+    EXPECT_FALSE(shown.thinking);
+    EXPECT_EQ(shown.hint, Direction::Right);
+}
+
 TEST_F(Aids, HintOnALostLevelShowsTheNotice) {
     load(0);
     play("RRRRR");

@@ -140,6 +140,10 @@ TEST(MoveBound, NeverOverestimatesOnFixtureBoards) {
         {"a key that must be taken to reach the rest", {"######", "#SoKo#", "#D##o#", "#oooo#", "######"}},
         {"one-way floors and a gate", {"#######", "#Sohog#", "#o###o#", "#ooeoo#", "#######"}},
         {"no way to finish", {"#####", "#oSo#", "#####"}},
+        // Ice with nothing to turn a cell back to ice: each slide is one counted move along
+        // a line, and crumbled ice gives new places to stop.
+        {"a rink with a pillar and a two-visit floor", {"########", "#Siiio##", "#ii#iio#", "#oiipii#", "#iioiii#", "########"}},
+        {"ice beside a key, its door and a gate", {"########", "#SiiK#o#", "#i##iDo#", "#oiigio#", "########"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,7 +153,7 @@ TEST(MoveBound, NeverOverestimatesOnFixtureBoards) {
 }
 
 TEST(MoveBound, NeverOverestimatesOnTheSmallLevels) {
-    for (int level : {0, 1, 3, 4, 13, 20, 21}) {
+    for (int level : {0, 1, 3, 4, 10, 13, 20, 21}) {
         SCOPED_TRACE("level " + std::to_string(level));
         expectBoundHolds(initialState(level), teleportPairs(level), 200'000);
     }

@@ -57,6 +57,29 @@ TEST(Search, ReportsALevelWithoutSolution) {
     EXPECT_GE(solution.deadStates, 1u);
 }
 
+// Any win's first key: one that keeps the level winnable; none on a lost board; over
+// budget, not a guess, when the search runs out.
+TEST(Search, FindsTheFirstKeyOfAnyWin) {
+    const SettledState trap = drawnState({"######", "#Sooo#", "##ooo#", "######"});
+    const AnyWin win = findAnyWin(trap, {});
+    ASSERT_EQ(win.found, Verdict::Yes);
+    ASSERT_TRUE(win.firstMove.has_value());
+    EXPECT_EQ(stillWinnable(applyMove(trap, *win.firstMove, {})->state, {}), Verdict::Yes);
+
+    const AnyWin none = findAnyWin(drawnState({"#####", "#oSo#", "#####"}), {});
+    EXPECT_EQ(none.found, Verdict::No);
+    EXPECT_EQ(none.firstMove, std::nullopt);
+
+    EXPECT_EQ(findAnyWin(trap, {}, 1).found, Verdict::OverBudget);
+}
+
+// Stopped by its time budget, the shortest search says so rather than guess.
+TEST(Search, TheShortestSearchStopsAtItsTimeBudget) {
+    const ShortestSolution cut = solveShortest(initialState(19), teleportPairs(19), kShortestBudget, nullptr,
+                                               TimeBudget{1});
+    EXPECT_EQ(cut.solved, Verdict::OverBudget);
+}
+
 TEST(Search, RespectsTheMoveBudget) {
     SettledState start = drawnState({"#######", "#Soooo#", "#######"});
     start.movesLeft = 4;

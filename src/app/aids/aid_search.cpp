@@ -7,10 +7,20 @@
 namespace velmora::aids {
 namespace {
 
-// Enough for a shortest solution from the start of every level but the teleporter one, at
-// a fraction of the solver's own budget in time and memory. A board the search cannot
-// settle within it gets no hint rather than a wrong one.
-constexpr uint64_t kHintBudget = 200'000;
+// The hint asks three searches in turn, each within a budget, so that it comes within half
+// a second of the worker's processor time: a short depth-first look (lost boards are
+// proven lost long before a shortest search would have seen all of them), a shortest
+// search, then a longer depth-first one, whose first key of any win is the hint when the
+// shortest way is not proven in time. A board costs ten times more to search on some levels
+// than on others: the shortest search's budget is in time.
+constexpr uint64_t kGlanceBudget = 2'000;
+constexpr uint64_t kHintShortestBudget = 200'000;
+constexpr solver::TimeBudget kHintShortestTime{350'000};
+// A board none of them settles (the "thinking" mark shows meanwhile, and a newer question
+// stops the search) gets the shortest search's full budget, then the depth-first search
+// with a budget this many times larger each round, up to the last.
+constexpr uint64_t kWinBudgetGrowth = 8;
+constexpr uint64_t kLastWinBudget = 2'600'000;
 
 // The next key of the stored solution when `state` lies on its way.
 std::optional<Direction> nextStoredMove(int level, const solver::SettledState& state) {
@@ -26,34 +36,63 @@ std::optional<Direction> nextStoredMove(int level, const solver::SettledState& s
     return std::nullopt;
 }
 
+// Whether the level can still be finished, within the quick check's budget.
+AidAnswer answerStillWinnable(AidAnswer result, const AidRequest& request, const std::atomic<bool>& stop) {
+    const solver::Verdict winnable =
+        solver::stillWinnable(request.state, teleportPairs(request.level), solver::kWinnableBudget, &stop);
+    if (winnable != solver::Verdict::OverBudget) result.winnable = winnable == solver::Verdict::Yes;
+    return result;
+}
+
+AidAnswer withShortest(AidAnswer result, const solver::ShortestSolution& shortest) {
+    result.winnable = shortest.solved == solver::Verdict::Yes;
+    if (!shortest.moves.empty()) result.firstMove = solver::directionOfLetter(shortest.moves.front());
+    return result;
+}
+
+// The first key of a shortest way when one is proven within the hint's budget, else the
+// first key of any win; nothing but "lost" when no win is left.
+AidAnswer answerHint(AidAnswer result, const AidRequest& request, const std::atomic<bool>& stop) {
+    if (const auto stored = nextStoredMove(request.level, request.state)) {
+        result.winnable = true;
+        result.firstMove = stored;
+        return result;
+    }
+    const TeleportPairs& pairs = teleportPairs(request.level);
+    const solver::AnyWin glance = solver::findAnyWin(request.state, pairs, kGlanceBudget, &stop);
+    if (glance.found == solver::Verdict::No) {
+        result.winnable = false;
+        return result;
+    }
+    const solver::ShortestSolution shortest =
+        solver::solveShortest(request.state, pairs, kHintShortestBudget, &stop, kHintShortestTime);
+    if (shortest.solved != solver::Verdict::OverBudget) return withShortest(result, shortest);
+    const solver::AnyWin quick = glance.found == solver::Verdict::Yes
+                                     ? glance
+                                     : solver::findAnyWin(request.state, pairs, solver::kWinnableBudget, &stop);
+    if (quick.found != solver::Verdict::OverBudget) {
+        result.winnable = quick.found == solver::Verdict::Yes;
+        result.firstMove = quick.firstMove;
+        return result;
+    }
+    const solver::ShortestSolution longer = solver::solveShortest(request.state, pairs, solver::kShortestBudget, &stop);
+    if (longer.solved != solver::Verdict::OverBudget) return withShortest(result, longer);
+    solver::AnyWin win = quick;
+    for (uint64_t budget = solver::kWinnableBudget * kWinBudgetGrowth;
+         win.found == solver::Verdict::OverBudget && budget <= kLastWinBudget && !stop.load();
+         budget *= kWinBudgetGrowth)
+        win = solver::findAnyWin(request.state, pairs, budget, &stop);
+    if (win.found != solver::Verdict::OverBudget) result.winnable = win.found == solver::Verdict::Yes;
+    result.firstMove = win.firstMove;
+    return result;
+}
+
 } // namespace
 
 AidAnswer answer(const AidRequest& request, const std::atomic<bool>& stop) {
-    AidAnswer result{request.question, request.version, std::nullopt, std::nullopt};
-    const TeleportPairs& pairs = teleportPairs(request.level);
-    if (request.question == Question::Hint) {
-        if (const auto stored = nextStoredMove(request.level, request.state)) {
-            result.winnable = true;
-            result.firstMove = stored;
-            return result;
-        }
-    }
-    // The quick depth-first check first: a lost board is proven lost long before a
-    // shortest search would have seen all of it.
-    const solver::Verdict winnable =
-        solver::stillWinnable(request.state, pairs, solver::kWinnableBudget, &stop);
-    if (winnable == solver::Verdict::OverBudget && request.question == Question::StillWinnable)
-        return result;
-    if (winnable != solver::Verdict::OverBudget) result.winnable = winnable == solver::Verdict::Yes;
-    if (request.question != Question::Hint || winnable == solver::Verdict::No) return result;
-    const solver::ShortestSolution shortest =
-        solver::solveShortest(request.state, pairs, kHintBudget, &stop);
-    if (shortest.solved == solver::Verdict::No) result.winnable = false;
-    if (shortest.solved == solver::Verdict::Yes) {
-        result.winnable = true;
-        if (!shortest.moves.empty()) result.firstMove = solver::directionOfLetter(shortest.moves.front());
-    }
-    return result;
+    const AidAnswer blank{request.question, request.version, std::nullopt, std::nullopt};
+    return request.question == Question::Hint ? answerHint(blank, request, stop)
+                                              : answerStillWinnable(blank, request, stop);
 }
 
 AidSearch::AidSearch() : worker_("aidSearch", [this] { run(); }) {}

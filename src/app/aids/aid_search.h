@@ -16,7 +16,7 @@ namespace velmora::aids {
 
 enum class Question {
     StillWinnable,  // after each move: can the level still be finished?
-    Hint,           // on request: the first move of a solution (which also says whether)
+    Hint,           // on request: the first move of a win (which also says whether)
 };
 
 struct AidRequest {
@@ -35,8 +35,9 @@ struct AidAnswer {
 
 // The search behind both questions; stops early when `stop` is set. A board on the way of
 // the level's stored shortest solution takes its hint from there: the rest of a shortest
-// solution is a shortest one from where it stands, and some levels take the search many
-// seconds from their start.
+// solution is a shortest one from where it stands. Elsewhere the hint is the first key of a
+// shortest way when one is proven within a budget, else of any win the depth-first search
+// finds, given ever larger budgets until it settles the board or `stop` is set.
 AidAnswer answer(const AidRequest& request, const std::atomic<bool>& stop);
 
 class AidSearch {

@@ -24,6 +24,7 @@ struct AidState {
     AidSearch search;
     bool deadEnd = false;
     bool hintSearched = false;  // a hint search runs for the current board
+    Clock::time_point hintAsked;
     std::optional<ShownHint> hint;
 };
 
@@ -102,6 +103,7 @@ void askForHint() {
     if (!followBoard(a) || a.hintSearched || a.deadEnd) return;
     if (solver::isFinished(a.history.current())) return;
     a.hintSearched = true;
+    a.hintAsked = Clock::now();
     a.hint.reset();
     // Its answer also says whether the level is lost, so it stands in for the check.
     ask(a, Question::Hint);
@@ -120,6 +122,7 @@ AidView view(Clock::time_point now) {
     shown.deadEnd = a.deadEnd;
     if (a.hint && a.hint->version == a.history.version() && now < a.hint->until)
         shown.hint = a.hint->direction;
+    shown.thinking = a.hintSearched && !shown.deadEnd && now - a.hintAsked >= kHintPatience;
     return shown;
 }
 

@@ -37,6 +37,7 @@ void update(Clock::time_point now);
 struct AidView {
     bool deadEnd = false;              // the notice shows
     std::optional<Direction> hint;     // the arrow beside the block shows
+    bool thinking = false;             // a hint asked for kHintPatience ago is still searched
 };
 AidView view(Clock::time_point now);
 
@@ -49,5 +50,7 @@ void waitForAnswers();
 void resetAids();
 
 inline constexpr std::chrono::milliseconds kHintShown{1500};
+// Most hints come sooner; past this the player sees that one is still on its way.
+inline constexpr std::chrono::milliseconds kHintPatience{500};
 
 } // namespace velmora::aids
