@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# On the ice rink (level 20) after Down, Down the level can still be won, but only by a
+# way far off its stored solution: H must still show the hint's arrow, within 1.5 s.
+source "$(dirname "$0")/lib.sh"
+
+# Progress 19 reached: Escape in the menu plays on at level 20.
+write_save "NAF5019"
+start_and_wait
+press_until 20 Escape in_play || fail "Escape did not start level 20"
+
+# The centre of every cell of the rink, where the arrow would stand beside the block.
+cells=()
+for row in $(seq 8 17); do
+    for column in $(seq 3 22); do cells+=($((column * 32 + 16)) $((row * 32 + 16))); done
+done
+# The arrow's yellow (255, 214, 64), which no tile of the rink comes near.
+yellow_rounds() {  # prints the probe time of every round that shows the arrow's yellow
+    awk '{ for (i = 2; i + 2 <= NF; i += 3)
+               if ($i > 220 && $(i + 1) > 180 && $(i + 1) < 240 && $(i + 2) < 110) { print $1; break } }' "$1"
+}
+
+press Down Down
+# Let both slides end: the board stops changing (one probe round, compared twice).
+board_now() { probe 0 "${cells[@]}" | cut -d' ' -f2-; }
+settled() {
+    local before
+    before=$(board_now)
+    sleep 0.3
+    [ "$(board_now)" = "$before" ]
+}
+wait_until 10 settled || fail "the board did not settle after Down, Down"
+probe 0 "${cells[@]}" >"$WORK/before.txt"
+check "no arrow before H" [ -z "$(yellow_rounds "$WORK/before.txt")" ]
+
+samples="$WORK/hint.txt"
+probe 4000 "${cells[@]}" >"$samples" &
+prober=$!
+wait_until 5 test -s "$samples" || fail "the screen probe did not start"
+# The probe's clock as H goes out: its last round so far.
+pressed=$(tail -n 1 "$samples" | cut -d' ' -f1)
+xdotool key h
+wait "$prober" || fail "the screen probe failed"
+first=$(yellow_rounds "$samples" | head -n 1)
+check "H showed the hint's arrow" [ -n "$first" ]
+check "the arrow showed within 1.5 s (after $((first - pressed)) ms)" [ $((first - pressed)) -le 1500 ]
+
+close_game
+check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
+log "passed"
