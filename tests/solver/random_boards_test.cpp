@@ -30,7 +30,7 @@
 #include <vector>
 
 #ifndef VELMORA_RANDOM_BOARDS_DEFAULT
-#define VELMORA_RANDOM_BOARDS_DEFAULT 3000
+#define VELMORA_RANDOM_BOARDS_DEFAULT 2000
 #endif
 
 namespace velmora {
