@@ -146,4 +146,14 @@ constexpr int32_t settledCode(int32_t code, bool underBlock) {
     return code;
 }
 
+// ---- Slides, once the block moves on
+
+// The last cell a slide passed, once the block moves on from it onto a floor, an arrow or
+// (rightward) a stand: a fresh trail, whatever it held.
+inline constexpr int32_t kSlideMovedOn = tile::IceTrailFirst;
+
+// The cell a slide was entered from (slideEntryCell), once the boosts the slide handed over
+// to have ended: a fresh trail.
+inline constexpr int32_t kSlideEntryAfterBoosts = tile::IceTrailFirst;
+
 } // namespace velmora::rules

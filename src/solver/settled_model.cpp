@@ -1,6 +1,7 @@
 #include "solver/settled_model.h"
 
 #include "core/cell_rules.h"
+#include "core/move_sequence.h"
 #include "core/move_tables.h"
 #include "core/tile_codes.h"
 #include "levels/catalogue.h"
@@ -21,53 +22,54 @@ constexpr std::array<uint8_t, 256> gateTickTable(bool opening) {
 inline constexpr std::array<uint8_t, 256> kGatesOpening = gateTickTable(true);
 inline constexpr std::array<uint8_t, 256> kGatesClosing = gateTickTable(false);
 
-// One move being played out on a copy of the board, in the order the engine's workers
-// write it once each has had its time. Every code written comes from core's cell rules.
+// One move being played out on a copy of a settled board: the settled model's board for the
+// move sequence of core/move_sequence.h. What the engine does at once, it does at once; what
+// the engine leaves to a later worker (the boost of an arrow stepped onto, the slide of a
+// landing on ice) runs once the key's own part has ended, as the engine's does after the
+// gate tick of its move; and settle() leaves the board as every timed change leaves it.
+// It has no rules of its own: the sequence writes every code.
 class MoveRun {
 public:
     MoveRun(const SettledState& state, const TeleportPairs& pairs)
         : s_(state), pairs_(pairs), startCell_(state.player) {}
 
-    SettledState& state() { return s_; }
-    int32_t at(int cell) const { return s_.code(cell); }
-    void put(int cell, int32_t code) {
+    const SettledState& state() const { return s_; }
+    // The move used a move and turned the gates.
+    bool counted() const { return counted_; }
+
+    // ---- moves::MoveBoard
+    int32_t code(int cell) const { return s_.code(cell); }
+    int player() const { return s_.player; }
+    int32_t movesLeft() const { return s_.movesLeft; }
+    bool movesEnabled() const { return true; }
+    bool slippery() const { return slippery_; }
+    const TeleportPairs& teleportPairs() const { return pairs_; }
+    void write(int cell, int32_t code) {
         if (!isOnBoard(cell)) return;
         s_.cells[static_cast<size_t>(cell)] = static_cast<uint8_t>(code);
         if (written_ < kTracked) writtenCells_[written_] = static_cast<int16_t>(cell);
         ++written_;
     }
-    void moveTo(int cell) { s_.player = static_cast<int16_t>(cell); }
+    void setPlayer(int cell) { s_.player = static_cast<int16_t>(cell); }
+    void placeBlock(int) {}
+    void setSlippery(bool on) { slippery_ = on; }
+    void takeKey(int32_t key) { s_.keys[static_cast<size_t>(rules::keyLetter(key))] = true; }
 
-    void step(int to, int32_t code) {
-        if (tile::isKey(code)) {
-            takeKey(code);
-            openDoors(s_.keys);
-        }
-        leave(s_.player);
-        moveTo(to);
+    void openDoors() { openDoorsOf(s_.keys); }
+    void launchOpenDoors() { openDoors(); }
+    void openDoorsOfKey(int32_t key) {
+        rules::KeyLetters letter{};
+        letter[static_cast<size_t>(rules::keyLetter(key))] = true;
+        openDoorsOf(letter);
     }
-
-    void teleport(Direction d) {
-        const size_t count = std::min(pairs_.entries.size(), pairs_.exits.size());
-        for (size_t j = 0; j < count; ++j) {
-            if (s_.player + offsetOf(d) != pairs_.entries[j]) continue;
-            const int onward = rules::teleportArrival(pairs_.exits[j], d);
-            if (onward < 0) continue;
-            leave(s_.player);
-            moveTo(onward);
-        }
-    }
-
-    // The block's cell takes its occupied form, or a slide carries the block on.
-    void land(Direction d) {
-        const int32_t code = at(s_.player);
-        if (rules::startsSlide(code))
-            slide(d);
-        else
-            put(s_.player, tile::occupy(code));
-    }
-
-    void tickGates() {
+    // The first step of a settle run on a cell the block has left; comeToRest() does the rest.
+    void startSettle(int leftCell) { settle(leftCell); }
+    void settle(int leftCell) { write(leftCell, rules::leftBehind(code(leftCell))); }
+    void awaitSettleMarks() {}
+    void launchBoost(Direction d) { launched_ = {Launched::Boost, d}; }
+    void launchSlide(Direction d, bool) { launched_ = {Launched::Slide, d}; }
+    void countMove() {
+        counted_ = true;
         s_.movesLeft = static_cast<int8_t>(rules::afterCountedMove(s_.movesLeft));
         if (holdsGates()) {
             const auto& tick = s_.gatePhase ? kGatesOpening : kGatesClosing;
@@ -76,78 +78,30 @@ public:
         s_.gatePhase = !s_.gatePhase;
     }
 
-    void boost(Direction d) {
-        const int start = s_.player;
-        int last = start;
-        bool slippery = false;
-        for (int32_t code = at(neighbourOf(last, d)); rules::isBoostCrossing(code);
-             code = at(neighbourOf(last, d))) {
-            last = neighbourOf(last, d);
-            slippery = rules::boostLeavesSlippery(code);
-            if (tile::isKey(code)) {
-                takeKey(code);
-                rules::KeyLetters letter{};
-                letter[static_cast<size_t>(rules::keyLetter(code))] = true;
-                openDoors(letter);
-            }
-            put(last, rules::boostCrossed(code));
-        }
-        const int stop = neighbourOf(last, d);
-        const int32_t stopCode = at(stop);
-        if (rules::redirectsBoost(stopCode, d)) {
-            moveTo(stop);
-            put(start, rules::kUsedArrow);
-            boost(rules::arrowDirection(stopCode));
-            return;
-        }
-        put(last, rules::boostLanding(slippery));
-        moveTo(last);
-        put(start, rules::kUsedArrow);
-        leave(start);
-    }
+    bool levelIsCurrent() { return true; }
+    bool pauseBeforeBoost() { return true; }
+    bool pauseBeforeSlideScan(Direction) { return true; }
+    bool pauseAfterBoosts() { return true; }
 
-    void slide(Direction d) {
-        const int start = s_.player;
-        put(start, rules::slideStartLeaves(at(start)));
-        int last = start;
-        for (int32_t code = at(neighbourOf(last, d)); rules::slidePassesOver(code);
-             code = at(neighbourOf(last, d))) {
-            last = neighbourOf(last, d);
-            put(last, rules::slidePassed(code));
-        }
-        put(last, rules::slideResting(at(last)));
+    void pickedUp() {}
+    void teleportFlash() {}
+    void moveMade() {}
 
-        const int stop = neighbourOf(last, d);
-        const int32_t code = at(stop);
-        const rules::SlideEnd end = rules::slideEndOn(code);
-        int settled = start;
-        if (end == rules::SlideEnd::InFront) {
-            moveTo(last);
-        } else if (end == rules::SlideEnd::Arrow) {
-            put(last, tile::IceTrailFirst);
-            moveTo(stop);
-            boost(rules::arrowDirection(code));
-            put(rules::slideEntryCell(start, d), tile::IceTrailFirst);
-            settled = s_.player;
-        } else {
-            if (tile::isKey(code)) {
-                takeKey(code);
-                openDoors(s_.keys);
-            }
-            put(stop, tile::occupy(code));
-            if (rules::slideClearsLastPassed(end, d)) put(last, tile::IceTrailFirst);
-            moveTo(stop);
-        }
-        leave(settled);
+    // ---- After the key's own part
+
+    // The worker the key launched, if any, to its end.
+    void runLaunched() {
+        if (launched_.what == Launched::Boost) moves::boost(*this, launched_.d);
+        if (launched_.what == Launched::Slide) moves::slide(*this, launched_.d);
     }
 
     // What every timed change leaves once it has run its course. The board came in settled
     // and a gate tick or an opened door writes only settled codes, so only the cells this
     // move wrote and the block's cells before and after can be unsettled.
-    void settle() {
+    void comeToRest() {
         const auto settleCell = [this](int cell) {
             s_.cells[static_cast<size_t>(cell)] =
-                static_cast<uint8_t>(rules::settledCode(at(cell), cell == s_.player));
+                static_cast<uint8_t>(rules::settledCode(code(cell), cell == s_.player));
         };
         if (written_ > kTracked) {
             for (int cell = 0; cell < kCellCount; ++cell) settleCell(cell);
@@ -167,23 +121,28 @@ private:
         });
     }
 
-    // The first step of a settle run on a cell the block has left.
-    void leave(int cell) { put(cell, rules::leftBehind(at(cell))); }
-
-    void takeKey(int32_t key) { s_.keys[static_cast<size_t>(rules::keyLetter(key))] = true; }
-
-    void openDoors(const rules::KeyLetters& open) {
+    void openDoorsOf(const rules::KeyLetters& open) {
         for (auto& cell : s_.cells) cell = static_cast<uint8_t>(rules::withDoorsOpened(cell, open));
     }
+
+    struct Launched {
+        enum What : uint8_t { Nothing, Boost, Slide } what = Nothing;
+        Direction d = Direction::Left;
+    };
 
     static constexpr size_t kTracked = 64;
 
     SettledState s_;
     const TeleportPairs& pairs_;
     int startCell_;
+    bool slippery_ = false;
+    bool counted_ = false;
+    Launched launched_;
     std::array<int16_t, kTracked> writtenCells_;
     size_t written_ = 0;
 };
+
+static_assert(moves::MoveBoard<MoveRun>);
 
 } // namespace
 
@@ -215,34 +174,12 @@ SettledState initialState(int level) {
 
 std::optional<MoveOutcome> applyMove(const SettledState& state, Direction d,
                                      const TeleportPairs& pairs) {
-    // Like the engine, only the index is checked: right from the last column enters the
-    // first column of the next row.
-    const int to = state.player + offsetOf(d);
-    if (state.movesLeft == 0 || !isOnBoard(to)) return std::nullopt;
     MoveRun run(state, pairs);
-    const int32_t code = run.at(to);
-    bool counted = true;
-    if (rules::isInStepSet(code, d)) {
-        run.step(to, code);
-        run.land(d);
-        run.tickGates();
-    } else if (tile::isArrow(code)) {
-        run.moveTo(to);
-        run.land(d);
-        run.tickGates();
-        run.boost(rules::arrowDirection(code));
-    } else if (rules::startsSlide(code)) {
-        run.moveTo(to);
-        run.tickGates();  // the gate tick ends before the slide scans the board
-        run.land(d);
-    } else {
-        counted = false;
-        if (tile::isTeleporter(code)) run.teleport(d);
-        run.land(d);
-    }
-    run.settle();
+    moves::requestMove(run, d);
+    run.runLaunched();
+    run.comeToRest();
     if (run.state() == state) return std::nullopt;
-    return MoveOutcome{run.state(), counted};
+    return MoveOutcome{run.state(), run.counted()};
 }
 
 bool isFinished(const SettledState& state) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace velmora {
 namespace {
 
@@ -74,6 +76,26 @@ TEST_F(TeleportTest, LandingOnIceSlidesOn) {
     EXPECT_EQ(playerCell.load(), cellAt(4, 3));
     EXPECT_EQ(codeAt(4, 3), tile::OccupiedFloor);
     EXPECT_EQ(codeAt(3, 3), tile::IceTrailFirst);
+}
+
+// A pair whose exit lies right behind the block carries it back onto the cell it has just
+// left. The settle run of that cell marks it first (the gate gets its code back), and the
+// landing then gives it its occupied form again: the block never stands on a bare gate,
+// which the next tick would close under it. Repeated: the engine once raced here.
+TEST_F(TeleportTest, BackOntoTheCellJustLeftItTakesItsOccupiedForm) {
+    const TeleportPairs pairs{{cellAt(1, 1)}, {cellAt(3, 1)}};
+    for (int round = 0; round < 20; ++round) {
+        resetGameState();
+        layBoard({"#####", "#TGS#", "#####"});
+        activeTeleportPairs = &pairs;
+        press(Direction::Left);
+        ASSERT_EQ(codeAt(2, 1), tile::OccupiedGate);
+        press(Direction::Left);
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(playerCell.load(), cellAt(2, 1));
+        EXPECT_EQ(codeAt(2, 1), tile::OccupiedGate);
+        EXPECT_EQ(settleSlot.load(), 2);
+    }
 }
 
 } // namespace

@@ -60,16 +60,17 @@ void layBoard(std::initializer_list<std::string_view> rows, int column, int row)
 
 int32_t codeAt(int column, int row) { return board[cellAt(column, row)].load(); }
 
+char fixtureCharacter(int32_t code) {
+    char symbol = '?';
+    forEachLegendEntry([&](const LegendEntry& entry) {
+        if (entry.code == code) symbol = entry.character;
+    });
+    return symbol;
+}
+
 std::string readRow(int column, int row, int width) {
     std::string text;
-    for (int x = column; x < column + width; ++x) {
-        const int32_t code = codeAt(x, row);
-        char symbol = '?';
-        forEachLegendEntry([&](const LegendEntry& entry) {
-            if (entry.code == code) symbol = entry.character;
-        });
-        text += symbol;
-    }
+    for (int x = column; x < column + width; ++x) text += fixtureCharacter(codeAt(x, row));
     return text;
 }
 

@@ -23,6 +23,9 @@ namespace velmora::testing {
 
 // The code a legend character stands for; an unknown character fails the test.
 int32_t fixtureCode(char symbol);
+// The legend character of a code, '?' for a code the legend lacks (where two characters
+// stand for one code, the fixture's own).
+char fixtureCharacter(int32_t code);
 
 // Lays the rows with their top-left character on (column, row); cells outside keep their
 // code. An 'S' becomes the block's cell.
