@@ -2,6 +2,8 @@
 
 #include "app/aid_wording.h"
 #include "app/legend.h"
+#include "app/legend_rows.h"
+#include "app/level_won.h"
 #include "core/game_state.h"
 #include "core/move_count.h"
 #include "core/tile_kinds.h"
@@ -93,10 +95,11 @@ bool noteShown(int32_t level) {
 
 void buildLegend(Scene& scene) {
     const Language language = settings.language;
-    std::vector<LegendRow> rows;
-    for (const KindSeen& seen : kindsSeen(boardCodes()))
-        rows.push_back({seen.code, legendLine(language, seen)});
-    scene.legend.build(scene.gameFont, legendTitle(language), rows,
+    const int32_t level = currentLevel.load();
+    const std::optional<int32_t> countdown =
+        level >= 0 && moveBudget(level) > 0 ? std::optional<int32_t>(movesLeft.load()) : std::nullopt;
+    scene.legend.build(scene.gameFont, legendTitle(language),
+                       legendRows(language, boardCodes(), countdown),
                        tileSheetPath(settings.alternativeColours));
 }
 
@@ -116,7 +119,12 @@ bool updateLegend(Scene& scene, const FrameInfo& info) {
 
 void connectRecords() {
     readRecordsFile();
-    onLevelFinished = [](int32_t level) { recordLevelFinished(level, movesMade()); };
+    onLevelFinished = [](int32_t level) {
+        const std::optional<int32_t> before = fewestMovesOf(level);
+        const int32_t moves = movesMade();
+        recordLevelFinished(level, moves);
+        noteLevelWon({level, moves, levelPar(level), before});
+    };
 }
 
 void updateAids(Scene& scene, FrameInfo& info) {

@@ -46,7 +46,9 @@ void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key) {
     case Action::MoveUp: aids::playMove(Direction::Up); break;
     case Action::MoveRight: aids::playMove(Direction::Right); break;
     case Action::MoveLeft: aids::playMove(Direction::Left); break;
-    case Action::Undo: aids::undo(); break;
+    case Action::Undo:
+        if (aids::undo() == aids::UndoOutcome::Undone) playAction(targets.audio, ActionSound::Undo);
+        break;
     case Action::Hint: aids::askForHint(); break;
     case Action::ShowLegend: showLegend(); break;
     }

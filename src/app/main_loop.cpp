@@ -7,6 +7,7 @@
 #include "app/key_dispatch.h"
 #include "app/menu.h"
 #include "app/resolution.h"
+#include "app/sound_cues.h"
 #include "app/worker_inventory.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
@@ -93,7 +94,7 @@ AidOverlayView aidOverlayView(const FrameInfo& info) {
 
 void presentFrame(Shell& shell) {
     applyPublishedEffects(shell.scene);
-    playPendingPickups(shell.audio);
+    playPendingSounds(shell.audio);
     keepMusicPlaying(shell.audio);
     aids::update(aids::Clock::now());
     FrameInfo info = frameInfo();
