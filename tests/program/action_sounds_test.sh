@@ -58,8 +58,8 @@ heard_after() {  # heard_after file name from
     [ -n "$(onset "$@")" ]
 }
 
-# Level 25: right, down, right onto the key; the door beside the start opens.
-start_level door 24 2 14
+# Level 25: right, down, right onto the key; the door in the start row opens.
+start_level door 24 2 16
 press_apart Right Down Right
 close_game
 heard "$RECORDING" >/dev/null
@@ -84,6 +84,7 @@ press_apart Up Up
 press_apart BackSpace
 play_rest() { local letters=$1 i; for ((i = 1; i < ${#letters}; i++)); do press_apart "$(arrow_key "${letters:i:1}")"; done; }
 play_rest "$(stored_solution 20)"
+wait_until 10 grey_block 7 12 || fail "level 22 did not follow the win"
 press_apart m
 press_apart Right Right Right
 close_game
