@@ -27,7 +27,7 @@ constexpr float kPictureX = 70.f;
 constexpr float kTextX = 118.f;
 constexpr unsigned kTextSize = 24;
 // Two lines share the height of one picture.
-constexpr unsigned kTwoLineTextSize = 16;
+constexpr unsigned kTwoLineTextSize = 18;
 constexpr unsigned kSignSize = 24;
 // Lifts the line's letters to the middle of the picture beside it.
 constexpr float kTextRaise = 2.f;
