@@ -116,7 +116,8 @@ std::string newKindsNote(Language language, TileKindSet kinds) {
 }
 
 std::string legendTitle(Language language) {
-    return in(language, {"L\xE9gende - une touche pour fermer", "Legend - any key closes it"});
+    return in(language, {"L\xE9gende - F1 : comment jouer ; une autre touche ferme",
+                         "Legend - F1: how to play; any other key closes it"});
 }
 
 std::string gateLegendLine(Language language, bool open) {

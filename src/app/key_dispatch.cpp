@@ -2,8 +2,10 @@
 
 #include "app/aids/aids.h"
 #include "app/key_bindings.h"
+#include "app/how_to_play.h"
 #include "app/legend.h"
 #include "app/menu.h"
+#include "app/overlays.h"
 #include "app/resolution.h"
 #include "core/cool_down.h"
 #include "core/game_state.h"
@@ -56,10 +58,12 @@ void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key) {
 
 void handleKeyPress(const KeyTargets& targets, sf::Keyboard::Key key) {
     if (!inputReady.load()) return;
-    // The key that closes the legend goes no further: the level underneath never sees it.
+    // The key that closes the legend or an overlay goes no further: the level underneath
+    // never sees it. F1 turns the legend into the how-to-play overlay.
     if (legendShown()) {
         hideLegend();
-    } else {
+        if (key == sf::Keyboard::F1) showHowToPlay();
+    } else if (!closeOverlayOnKey()) {
         dispatchKey(targets, key);
     }
     startCoolDown();

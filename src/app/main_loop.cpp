@@ -6,6 +6,7 @@
 #include "app/game_exit.h"
 #include "app/key_dispatch.h"
 #include "app/menu.h"
+#include "app/overlays.h"
 #include "app/resolution.h"
 #include "app/sound_cues.h"
 #include "app/worker_inventory.h"
@@ -101,6 +102,8 @@ void presentFrame(Shell& shell) {
     updateAids(shell.scene, info);
     drawFrame(shell.window, shell.scene, info);
     drawAidOverlay(shell.window, shell.aidOverlay, aidOverlayView(info));
+    updateOverlays();
+    drawOverlays(shell.window, shell.scene.gameFont);
     shell.window.setFramerateLimit(kFrameRate);
     shell.window.display();
 }

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/aids.h"
+#include "app/overlays.h"
 #include "app/console.h"
 #include "app/game_exit.h"
 #include "app/main_loop.h"
@@ -64,6 +65,7 @@ int startUp() {
     allowSaveOnLostDisplay(true);
     buildLevelTables();
     connectRecords();
+    connectOverlays();
     return runMainLoop(*shell);
 }
 
