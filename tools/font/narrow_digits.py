@@ -4,8 +4,9 @@ them: the level selection's title ends in a two-digit number just left of the ri
 arrow, and with the font's square digits the number ran under the arrow.
 
 Each digit but the one is drawn 0.7 as wide, keeps its height and stroke weight in the
-vertical, and gets side bearings of 20 units (of 1000): an advance of 390 instead of 600.
-Every other glyph is left as it is.
+vertical, and gets an advance of 400 units (of 1000) instead of 600, the ink centred in
+it: a whole number of pixels at every size the game writes numbers in (30, 40, 50, 60),
+so no renderer rounds it differently. Every other glyph is left as it is.
 
 Usage: narrow_digits.py ORIGINAL.otf OUTPUT.ttf
   ORIGINAL: the bold face as Debian's fonts-millimetre package ships it
@@ -20,7 +21,7 @@ from fontTools.ttLib import TTFont
 
 DIGITS = ["zero", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
 SCALE = 0.7
-BEARING = 20
+ADVANCE = 400
 
 
 def narrow(font, name):
@@ -28,16 +29,17 @@ def narrow(font, name):
     bounds = BoundsPen(glyphs)
     glyphs[name].draw(bounds)
     x_min, _, x_max, _ = bounds.bounds
-    advance = round((x_max - x_min) * SCALE) + 2 * BEARING
+    advance = ADVANCE
+    bearing = round((ADVANCE - (x_max - x_min) * SCALE) / 2)
     cff = font["CFF "].cff
     top = cff.topDictIndex[0]
     charstrings = top.CharStrings
     old = charstrings[name]
     pen = T2CharStringPen(advance, glyphs)
-    glyphs[name].draw(TransformPen(pen, (SCALE, 0, 0, 1, BEARING - x_min * SCALE, 0)))
+    glyphs[name].draw(TransformPen(pen, (SCALE, 0, 0, 1, bearing - x_min * SCALE, 0)))
     new = pen.getCharString(private=old.private, globalSubrs=old.globalSubrs)
     charstrings[name] = new
-    font["hmtx"][name] = (advance, BEARING)
+    font["hmtx"][name] = (advance, bearing)
 
 
 def main():
