@@ -44,6 +44,7 @@ std::optional<Direction> boostOnce(Direction d) {
     // A level won by the step onto this arrow may already have made way for the next one.
     if (!pauseWithinLevel(kBoostWaitMs)) return std::nullopt;
     movesEnabled.store(true);
+    publish(RuleEvent::Boost);
 
     int last = start;
     int next = neighbourOf(start, d);

@@ -40,6 +40,7 @@ void step(int from, int to, int32_t code) {
     }
     startSettleBoard(from);
     moveBlockTo(to);
+    publish(RuleEvent::Step);
 }
 
 // Carries the block past the paired exit of every listed entry it stands in front of, in
@@ -54,6 +55,7 @@ void teleport(Direction d) {
         if (onward < 0) continue;
         startSettleBoard(block);
         moveBlockTo(onward);
+        publish(RuleEvent::Teleport);
     }
     if (onTeleportFlash) onTeleportFlash();
 }

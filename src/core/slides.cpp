@@ -5,6 +5,7 @@
 #include "core/cell_rules.h"
 #include "core/clock.h"
 #include "core/doors_and_gates.h"
+#include "core/events.h"
 #include "core/game_state.h"
 #include "core/level_generation.h"
 #include "core/move_tables.h"
@@ -90,6 +91,7 @@ void slide(Direction d) {
     awaitGateTicks(gateTicks);
     if (!runLevelIsCurrent()) return;
     const SlideRun run = passOverIce(start, d);
+    publish(RuleEvent::Slide);
     occupyLastPassed(run.last);
     const std::optional<int> settleCell = land(run, d);
     if (!settleCell) return;

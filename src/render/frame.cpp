@@ -58,15 +58,15 @@ const sf::Drawable& drawableOf(const Scene& scene, Layer layer) {
 // Draws each layer as soon as it is composed: the frame keeps no list of its own.
 class LayerPainter final : public LayerSink {
 public:
-    LayerPainter(sf::RenderTarget& target, const Scene& scene) : target(target), scene(scene) {}
+    LayerPainter(sf::RenderTarget& target, const Scene& scene) : target_(target), scene_(scene) {}
     void add(Layer layer) override {
-        if (!leavesNoMark(scene, layer)) target.draw(drawableOf(scene, layer));
+        if (!leavesNoMark(scene_, layer)) target_.draw(drawableOf(scene_, layer));
     }
-    void add(const sf::Drawable& own) override { target.draw(own); }
+    void add(const sf::Drawable& own) override { target_.draw(own); }
 
 private:
-    sf::RenderTarget& target;
-    const Scene& scene;
+    sf::RenderTarget& target_;
+    const Scene& scene_;
 };
 
 } // namespace

@@ -222,10 +222,10 @@ TEST_F(RecordsOnDisk, AFileFromANewerVersionIsNeverOverwritten) {
 class AsNobody {
 public:
     AsNobody() : root_(::geteuid() == 0) {
-        if (root_) EXPECT_EQ(::seteuid(65534), 0);
+        if (root_) { EXPECT_EQ(::seteuid(65534), 0); }
     }
     ~AsNobody() {
-        if (root_) EXPECT_EQ(::seteuid(0), 0);
+        if (root_) { EXPECT_EQ(::seteuid(0), 0); }
     }
 
 private:
