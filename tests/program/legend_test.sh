@@ -25,7 +25,8 @@ grey_block() {
 }
 block_pixel() { pixel "$1" $((5 * 32 + 16)) $((13 * 32 + 16)); }  # level 24 starts on (5, 13)
 selection_title=$(font_width 50 "Selection du niveau : 24")
-selection_on_24() { near "$(text_width "$1" 200 25 580 60)" "$selection_title" 6; }
+# The game and ImageMagick round the font's advances apart by up to 8 pixels here.
+selection_on_24() { near "$(text_width "$1" 200 25 580 60)" "$selection_title" 8; }
 block_on_start() { grey_block "$(block_pixel "$1")"; }
 legend_row0() { row_shows "$1" "$sheet" "$first_kind_row" "${codes[0]}"; }
 legend_closed() { at_most "$(white_share "$1" 70 102 500 35)" 0.001; }
