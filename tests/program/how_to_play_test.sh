@@ -38,8 +38,8 @@ check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 start_and_wait
 press_until 10 Return in_play || fail "Continue did not start the level"
 check "not shown a second time" overlay_gone
-press F1
-sleep 0.5
+legend_shown() { at_least "$(white_share "$(shot legend)" 70 102 500 35)" 0.05; }
+press_until 10 F1 legend_shown || fail "F1 did not open the legend"
 press F1
 check "F1 on the legend shows it again" wait_until 3 overlay_shown
 press Escape
