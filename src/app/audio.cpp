@@ -61,6 +61,7 @@ std::optional<FileFailure> startAudio(Audio& audio) {
     if (audio.deviceOpen) audio.music.play();
     audio.music.setLoop(true);
     audio.pickupsHeard = pickupCount.load();
+    loadActionSounds(audio.actions);
     return std::nullopt;
 }
 
@@ -70,6 +71,7 @@ void toggleMute(Audio& audio) {
     audio.music.setVolume(on ? 0.f : kMusicVolume);
     audio.pickupSound.setVolume(on ? 0.f : kSoundVolume);
     audio.selectSound.setVolume(on ? 0.f : kSoundVolume);
+    setActionSoundsOn(audio.actions, !on);
 }
 
 void playPendingPickups(Audio& audio) {
@@ -90,6 +92,10 @@ void keepMusicPlaying(Audio& audio) {
 
 void playSelectSound(Audio& audio) {
     if (audio.deviceOpen) audio.selectSound.play();
+}
+
+void playAction(Audio& audio, ActionSound sound) {
+    if (audio.deviceOpen) playActionSound(audio.actions, sound);
 }
 
 } // namespace velmora

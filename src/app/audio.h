@@ -1,6 +1,8 @@
 #pragma once
-// The music and the two sounds. One key mutes and restores them all; the music's volume
+// The music, the two sounds and the sounds of the player's actions. One key mutes and restores them all; the music's volume
 // is the mute state (100 on, 0 muted), so there is no flag to keep in step with it.
+#include "app/action_sounds.h"
+
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -21,6 +23,7 @@ struct Audio {
     sf::Sound selectSound;
     sf::Music music;
     uint32_t pickupsHeard = 0;  // pickupCount when the pickup sound last played
+    ActionSounds actions;
     // Whether an audio device opened. Without one the game stays silent and touches none
     // of the sound objects after loading: a streamed music would spin on its failing
     // device for the whole run.
@@ -47,10 +50,11 @@ bool openMusicFile(sf::Music& music, const std::string& path);
 
 // Loads both sounds at their volume and starts the looping music (only where a device
 // opened). Names the first of the three files that is missing or does not decode; the
-// game cannot start without them.
+// game cannot start without them. The action sounds it can load come along; the others
+// are skipped.
 std::optional<FileFailure> startAudio(Audio& audio);
 
-// M: music 100 -> 0 and sounds 40 -> 0, or everything back on.
+// M: music 100 -> 0 and sounds 40 -> 0 (the action sounds too), or everything back on.
 void toggleMute(Audio& audio);
 
 // Plays the pickup sound when the rules took a key since the last call. Main thread only.
@@ -61,5 +65,8 @@ void keepMusicPlaying(Audio& audio);
 
 // The menu's blip after the highlight moved.
 void playSelectSound(Audio& audio);
+
+// An action sound, where a device opened.
+void playAction(Audio& audio, ActionSound sound);
 
 } // namespace velmora

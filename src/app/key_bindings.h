@@ -33,6 +33,7 @@ enum class Action {
     Undo,  // the aids, in play only, on keys the game leaves unused
     Hint,
     CloseOverlay,  // any key while the legend is over the board
+    ShowHowToPlay,  // F1 while the legend is over the board: closes it for how to play
 };
 
 // One input from the player. Only the keyboard exists today; a mouse button or a gamepad

@@ -1,11 +1,15 @@
 #include "app/legend.h"
 
+#include "app/how_to_play.h"
+#include "app/legend_rows.h"
 #include "app/overlay_wording.h"
 #include "app/play_screen.h"
+#include "core/game_state.h"
 #include "core/tile_kinds.h"
+#include "levels/catalogue.h"
 #include "levels/settings.h"
 
-#include <vector>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -17,10 +21,11 @@ struct LegendState {
 
 void buildLegend(Scene& scene) {
     const Language language = settings.language;
-    std::vector<LegendRow> rows;
-    for (const KindSeen& seen : kindsSeen(boardCodes()))
-        rows.push_back({seen.code, legendLine(language, seen)});
-    scene.legend.build(scene.gameFont, legendTitle(language), rows,
+    const int32_t level = currentLevel.load();
+    const std::optional<int32_t> countdown =
+        level >= 0 && moveBudget(level) > 0 ? std::optional<int32_t>(movesLeft.load()) : std::nullopt;
+    scene.legend.build(scene.gameFont, legendTitle(language),
+                       legendRows(language, boardCodes(), countdown),
                        tileSheetPath(settings.alternativeColours));
 }
 
@@ -28,9 +33,15 @@ class LegendOverlay final : public ScreenPart {
 public:
     bool shownOver(const ScreenPart&) const override { return legend.shown; }
 
-    // Any key closes it, and goes no further: the level underneath never sees it.
-    Action actionFor(Input, KeyboardLayout) const override { return Action::CloseOverlay; }
-    void perform(Action, const KeyTargets&) override { hideLegend(); }
+    // Any key closes it, and goes no further: the level underneath never sees it. F1 turns
+    // it into how to play.
+    Action actionFor(Input input, KeyboardLayout) const override {
+        return input == Input::key(sf::Keyboard::F1) ? Action::ShowHowToPlay : Action::CloseOverlay;
+    }
+    void perform(Action action, const KeyTargets&) override {
+        hideLegend();
+        if (action == Action::ShowHowToPlay) showHowToPlay();
+    }
 
     // The legend belongs to the level in play: a fade, the menu or another level closes it.
     // It is built once each time it opens, from the board as it is then.

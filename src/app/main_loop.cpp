@@ -6,6 +6,7 @@
 #include "app/menu.h"
 #include "app/resolution.h"
 #include "app/screens.h"
+#include "app/sound_cues.h"
 #include "app/worker_inventory.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
@@ -82,7 +83,7 @@ FrameInfo frameInfo() {
 
 void presentFrame(Shell& shell) {
     applyPublishedEffects(shell.scene);
-    playPendingPickups(shell.audio);
+    playPendingSounds(shell.audio);
     keepMusicPlaying(shell.audio);
     aids::update(aids::Clock::now());
     const FrameInfo info = frameInfo();

@@ -68,8 +68,11 @@ constexpr std::array kKindWordings{
                 {"Fl\xE8" "che : lance le bloc dans son sens ; \xE0 visiter",
                  "Arrow: throws the block its way; must be visited"}},
     KindWording{TileKind::Ice, {"la glace", "ice"},
-                {"Glace : le bloc glisse jusqu'\xE0 un obstacle ; pas \xE0 visiter",
-                 "Ice: the block slides until it is stopped; need not be visited"}},
+                // Two lines: where a slide ends, and what it leaves behind.
+                {"Glace : le bloc glisse jusqu'\xE0 un sol, o\xF9 il s'arr\xEAte, ou jusque devant un mur,\n"
+                 "une porte ou une barri\xE8re ferm\xE9" "e ; la premi\xE8re case de glace s'effrite",
+                 "Ice: the block slides on until it lands on a floor, or stops in front of a wall,\n"
+                 "a door or a closed gate; the first ice cell it entered crumbles"}},
     KindWording{TileKind::Gate, {"les barri\xE8res", "timed gates"},
                 {"Barri\xE8re : s'ouvre et se ferme \xE0 chaque coup ; pas \xE0 visiter",
                  "Timed gate: opens and shuts with every move; need not be visited"}},
@@ -132,7 +135,25 @@ std::string newKindsNote(Language language, TileKindSet kinds) {
 }
 
 std::string legendTitle(Language language) {
-    return in(language, {"L\xE9gende - une touche pour fermer", "Legend - any key closes it"});
+    return in(language, {"L\xE9gende - F1 : comment jouer ; une autre touche ferme",
+                         "Legend - F1: how to play; any other key closes it"});
+}
+
+std::string gateLegendLine(Language language, bool open) {
+    return open ? in(language, {"Barri\xE8re ouverte : se traverse ; ferm\xE9" "e au prochain coup ; pas \xE0 visiter",
+                                "Open gate: the block goes through; shut after the next move"})
+                : in(language, {"Barri\xE8re ferm\xE9" "e : arr\xEAte le bloc ; ouverte au prochain coup",
+                                "Closed gate: stops the block; open after the next move"});
+}
+
+std::string blockLegendLine(Language language) {
+    return in(language, {"Le bloc, c'est vous ; son chiffre : passages encore dus au sol sous lui",
+                         "The block is you; its number: visits still owed to the floor under it"});
+}
+
+std::string countdownLegendLine(Language language) {
+    return in(language, {"Coups restants : \xE0 00, plus aucun coup ; R pour recommencer",
+                         "Moves left: at 00 no move is possible; R to restart"});
 }
 
 std::string legendLine(Language language, const KindSeen& seen) {

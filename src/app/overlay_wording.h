@@ -29,4 +29,10 @@ std::string legendTitle(Language language);
 // are entered from, multi-visit floors their count.
 std::string legendLine(Language language, const KindSeen& seen);
 
+// The rows the legend gives beyond the tiles: each state of a timed gate, the block with
+// its number, and the moves-left countdown of a level with a budget.
+std::string gateLegendLine(Language language, bool open);
+std::string blockLegendLine(Language language);
+std::string countdownLegendLine(Language language);
+
 } // namespace velmora

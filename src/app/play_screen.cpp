@@ -1,6 +1,7 @@
 #include "app/play_screen.h"
 
 #include "app/aids/aids.h"
+#include "app/audio.h"
 #include "app/legend.h"
 #include "app/menu.h"
 #include "levels/level_flow.h"
@@ -55,7 +56,9 @@ public:
         case Action::MoveUp: aids::playMove(Direction::Up); break;
         case Action::MoveRight: aids::playMove(Direction::Right); break;
         case Action::MoveLeft: aids::playMove(Direction::Left); break;
-        case Action::Undo: aids::undo(); break;
+        case Action::Undo:
+            if (aids::undo() == aids::UndoOutcome::Undone) playAction(targets.audio, ActionSound::Undo);
+            break;
         case Action::Hint: aids::askForHint(); break;
         case Action::ShowLegend: showLegend(); break;
         default: break;

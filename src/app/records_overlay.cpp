@@ -1,5 +1,6 @@
 #include "app/records_overlay.h"
 
+#include "app/level_won.h"
 #include "app/overlay_wording.h"
 #include "app/selection_screen.h"
 #include "core/move_count.h"
@@ -62,7 +63,12 @@ private:
 
 void connectRecords() {
     readRecordsFile();
-    onLevelFinished = [](int32_t level) { keepWonLevel(level, movesMade()); };
+    onLevelFinished = [](int32_t level) {
+        const std::optional<int32_t> before = fewestMovesOf(level);
+        const int32_t moves = movesMade();
+        keepWonLevel(level, moves);
+        noteLevelWon({level, moves, levelPar(level), before});
+    };
 }
 
 ScreenPart& recordsOverlay() {

@@ -28,6 +28,10 @@ public:
     // Carries out one of its own actions; the guards of each action are in what it calls.
     virtual void perform(Action, const KeyTargets&) {}
 
+    // Once per frame, for every part, shown or not, before the shown one is chosen: a part
+    // that shows at a moment of its own (a win, a first level) notes here what happened.
+    virtual void follow(const FrameInfo&) {}
+
     // Once per frame, before anything is drawn: the shown screen, then each overlay shown
     // over it. Texts are rebuilt here when what they show has changed; an overlay may also
     // decide here that it is no longer shown.

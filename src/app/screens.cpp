@@ -1,6 +1,8 @@
 #include "app/screens.h"
 
 #include "app/aid_marks_overlay.h"
+#include "app/closing_screen.h"
+#include "app/how_to_play.h"
 #include "app/legend.h"
 #include "app/menu_screen.h"
 #include "app/moves_counter_overlay.h"
@@ -8,6 +10,7 @@
 #include "app/play_screen.h"
 #include "app/records_overlay.h"
 #include "app/selection_screen.h"
+#include "app/win_banner.h"
 
 #include <array>
 
@@ -18,6 +21,7 @@ namespace {
 // condition of its own goes before the three the game's variables choose between.
 auto screens() {
     return std::to_array<ScreenPart*>({
+        &closingScreen(),
         &menuScreen(),
         &selectionScreen(),
         &playScreen(),
@@ -32,6 +36,8 @@ auto overlays() {
         &newTilesOverlay(),
         &aidMarksOverlay(),
         &legendOverlay(),
+        &winBannerOverlay(),
+        &howToPlayOverlay(),
     });
 }
 
@@ -60,6 +66,8 @@ void buildScreenParts(const Scene& scene) {
 }
 
 void updateScreenParts(Scene& scene, const FrameInfo& info) {
+    for (ScreenPart* screen : screens()) screen->follow(info);
+    for (ScreenPart* overlay : overlays()) overlay->follow(info);
     ScreenPart& screen = screenShownFor(info.screen);
     screen.update(scene, info, screen);
     for (ScreenPart* overlay : overlaysOver(screen)) overlay->update(scene, info, screen);

@@ -2,6 +2,7 @@
 
 #include "app/console.h"
 #include "app/game_exit.h"
+#include "app/how_to_play.h"
 #include "app/main_loop.h"
 #include "app/menu.h"
 #include "app/records_overlay.h"
@@ -65,6 +66,7 @@ int startUp() {
     allowSaveOnLostDisplay(true);
     buildLevelTables();
     connectRecords();
+    readHowToPlaySeen();
     return runMainLoop(*shell);
 }
 

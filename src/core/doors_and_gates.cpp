@@ -20,11 +20,15 @@ namespace {
 constexpr std::array<std::atomic<bool>*, 3> kKeyTaken{&keyTakenA, &keyTakenB, &keyTakenC};
 
 void openDoorsOf(const rules::KeyLetters& open) {
+    bool anyOpened = false;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const int32_t code = board[cell].load();
         const int32_t opened = rules::withDoorsOpened(code, open);
-        if (opened != code) rewriteCell(cell, code, opened);
+        if (opened == code) continue;
+        rewriteCell(cell, code, opened);
+        anyOpened = true;
     }
+    if (anyOpened) publish(RuleEvent::DoorOpened);
 }
 
 std::atomic<uint32_t> ticksStarted{0};

@@ -68,6 +68,7 @@ bool LiveBoard::pauseBeforeBoost() {
     velmora::movesEnabled.store(false);
     if (!pauseWithinLevel(kBoostWaitMs)) return false;
     velmora::movesEnabled.store(true);
+    publish(RuleEvent::Boost);
     return true;
 }
 
@@ -75,7 +76,9 @@ bool LiveBoard::pauseBeforeSlideScan(Direction d) {
     const uint32_t gateTicks = ticksBeforeScan[static_cast<size_t>(rules::indexOf(d))].load();
     if (!pauseWithinLevel(kSlideStartWaitMs)) return false;
     awaitGateTicks(gateTicks);
-    return runLevelIsCurrent();
+    if (!runLevelIsCurrent()) return false;
+    publish(RuleEvent::Slide);
+    return true;
 }
 
 bool LiveBoard::pauseAfterBoosts() { return pauseWithinLevel(kAfterBoostWaitMs); }
@@ -83,8 +86,11 @@ bool LiveBoard::pauseAfterBoosts() { return pauseWithinLevel(kAfterBoostWaitMs);
 void LiveBoard::pickedUp() { publishPickup(); }
 
 void LiveBoard::teleportFlash() {
+    publish(RuleEvent::Teleport);
     if (onTeleportFlash) onTeleportFlash();
 }
+
+void LiveBoard::stepped() { publish(RuleEvent::Step); }
 
 void LiveBoard::moveMade() { addMadeMove(); }
 

@@ -44,6 +44,7 @@ public:
 
     void pickedUp();
     void teleportFlash();
+    void stepped();
     void moveMade();
 };
 

@@ -63,6 +63,7 @@ concept MoveBoard = requires(B& b, const B& cb, int cell, int32_t code, Directio
     // ---- What players see and hear besides the board
     b.pickedUp();        // a key crossed by a boost
     b.teleportFlash();   // a teleporter entered
+    b.stepped();         // a plain step onto the next cell, for its sound
     b.moveMade();        // a counted move, for the moves counter
 };
 
@@ -254,6 +255,7 @@ void requestMove(B& b, Direction d) {
         b.startSettle(from);
         b.setPlayer(to);
         b.placeBlock(to);
+        b.stepped();
         break;
     case MoveKind::Arrow:
         b.setPlayer(to);

@@ -4,6 +4,7 @@
 #include "core/cell_rewrite.h"
 #include "core/cell_rules.h"
 #include "core/clock.h"
+#include "core/events.h"
 #include "core/game_state.h"
 #include "core/tile_codes.h"
 
@@ -28,6 +29,7 @@ struct DecaySweep {
 DecaySweep decaySweep() {
     const int block = playerCell.load();
     DecaySweep sweep;
+    bool crumbled = false;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const int32_t code = board[cell].load();
         const int32_t next = rules::decayed(code, cell == block);
@@ -35,7 +37,10 @@ DecaySweep decaySweep() {
         if (next == code) continue;
         rewriteCell(cell, code, next);
         sweep.changed = true;
+        crumbled = crumbled || (tile::isCrumbling(code) && next == tile::Wall);
     }
+    // The sound comes as the floor falls into wall, once however many fell together.
+    if (crumbled) publish(RuleEvent::Crumble);
     return sweep;
 }
 

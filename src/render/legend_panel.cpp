@@ -26,6 +26,9 @@ constexpr float kMostRowStep = 44.f;
 constexpr float kPictureX = 70.f;
 constexpr float kTextX = 118.f;
 constexpr unsigned kTextSize = 24;
+// Two lines share the height of one picture.
+constexpr unsigned kTwoLineTextSize = 18;
+constexpr unsigned kSignSize = 24;
 // Lifts the line's letters to the middle of the picture beside it.
 constexpr float kTextRaise = 2.f;
 
@@ -63,6 +66,7 @@ void LegendPanel::build(const sf::Font& font, const std::string& title,
     const unsigned sheetColumns = std::max(1u, sheet.getSize().x / static_cast<unsigned>(kTileSize));
     pictures.clear();
     pictures.setPrimitiveType(sf::Quads);
+    blocks.clear();
 
     texts.clear();
     texts.emplace_back(fromWindows1252(title), font, kTitleSize);
@@ -72,16 +76,34 @@ void LegendPanel::build(const sf::Font& font, const std::string& title,
     float top = layout.firstRowTop;
     for (const LegendRow& row : rows) {
         if (top + kTile > kRowsBottom) break;
-        if (haveSheet) addPicture(pictures, row.pictureCode, sheetColumns, top);
-        texts.emplace_back(fromWindows1252(row.text), font, kTextSize);
-        const float textHeight = static_cast<float>(kTextSize);
+        addRowPicture(row, font, top, haveSheet ? sheetColumns : 0);
+        const bool twoLines = row.text.find('\n') != std::string::npos;
+        const unsigned size = twoLines ? kTwoLineTextSize : kTextSize;
+        texts.emplace_back(fromWindows1252(row.text), font, size);
+        const float textHeight = static_cast<float>(twoLines ? 2 * size : size);
         texts.back().setPosition(kTextX, top + (kTile - textHeight) / 2.f - kTextRaise);
         top += layout.rowStep;
     }
 }
 
+// No sheet (zero columns) leaves the tile pictures blank; the block and a sign need none.
+void LegendPanel::addRowPicture(const LegendRow& row, const sf::Font& font, float top,
+                                unsigned sheetColumns) {
+    if (row.pictureCode == kLegendBlock) {
+        sf::RectangleShape block({kTile - 1.f, kTile - 1.f});
+        block.setPosition(kPictureX, top);
+        blocks.push_back(block);
+    } else if (row.pictureCode == kLegendSign) {
+        texts.emplace_back(fromWindows1252(row.sign), font, kSignSize);
+        texts.back().setPosition(kPictureX - 2.f, top + (kTile - kSignSize) / 2.f - kTextRaise);
+    } else if (sheetColumns > 0) {
+        addPicture(pictures, row.pictureCode, sheetColumns, top);
+    }
+}
+
 void LegendPanel::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     target.draw(backdrop, states);
+    for (const sf::RectangleShape& block : blocks) target.draw(block, states);
     states.texture = &sheet;
     target.draw(pictures, states);
     states.texture = nullptr;

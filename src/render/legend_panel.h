@@ -14,9 +14,14 @@
 
 namespace velmora {
 
+// A row's picture: a tile of the sheet, or one of these.
+inline constexpr int32_t kLegendBlock = -1;  // the block itself
+inline constexpr int32_t kLegendSign = -2;   // `sign` written in place of a picture
+
 struct LegendRow {
     int32_t pictureCode;  // the tile whose picture the row shows
-    std::string text;     // Windows-1252 bytes
+    std::string text;     // Windows-1252 bytes; a line break makes two smaller lines
+    std::string sign = {};
 };
 
 // Where each row goes: rows share the panel's height, never closer than a picture.
@@ -34,9 +39,11 @@ public:
                const std::string& sheetPath);
 
 private:
+    void addRowPicture(const LegendRow& row, const sf::Font& font, float top, unsigned sheetColumns);
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
     sf::RectangleShape backdrop;
+    std::vector<sf::RectangleShape> blocks;
     sf::Texture sheet;
     sf::VertexArray pictures;
     std::vector<sf::Text> texts;

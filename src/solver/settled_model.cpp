@@ -85,6 +85,7 @@ public:
 
     void pickedUp() {}
     void teleportFlash() {}
+    void stepped() {}
     void moveMade() {}
 
     // ---- After the key's own part

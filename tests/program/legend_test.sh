@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# F1 on level 24 (ice, a key and a door) lays the legend over the board: one row per kind
-# of tile on it, each with its picture from the tile sheet in use (both colour sets). The
-# next key only closes it: the block stays where it was.
+# F1 on level 24 (ice, a key and a door) lays the legend over the board: the block first,
+# then one row per kind of tile on it, each with its picture from the tile sheet in use
+# (both colour sets). The next key only closes it: the block stays where it was.
 source "$(dirname "$0")/lib.sh"
 
-# Level 24's kinds in the legend's order: floor, ice, key A, door A.
+# Level 24's kinds in the legend's order, after the block's row: floor, ice, key A, door A.
 codes=(6 86 80 67)
+first_kind_row=1
 row_top() { echo $((156 + 44 * $1)); }
 
 # The picture of row `row` is the sheet's picture of `code`: at most a few pixels differ.
@@ -24,9 +25,10 @@ grey_block() {
 }
 block_pixel() { pixel "$1" $((5 * 32 + 16)) $((13 * 32 + 16)); }  # level 24 starts on (5, 13)
 selection_title=$(font_width 50 "Selection du niveau : 24")
-selection_on_24() { near "$(text_width "$1" 200 25 580 60)" "$selection_title" 6; }
+# The game and ImageMagick round the font's advances apart by up to 8 pixels here.
+selection_on_24() { near "$(text_width "$1" 200 25 580 60)" "$selection_title" 8; }
 block_on_start() { grey_block "$(block_pixel "$1")"; }
-legend_row0() { row_shows "$1" "$sheet" 0 "${codes[0]}"; }
+legend_row0() { row_shows "$1" "$sheet" "$first_kind_row" "${codes[0]}"; }
 legend_closed() { at_most "$(white_share "$1" 70 102 500 35)" 0.001; }
 
 for colours in N A; do
@@ -47,12 +49,16 @@ for colours in N A; do
     legend_opened() { legend_row0 "$(shot "legend-$colours")"; }
     press_until 10 F1 legend_opened || true  # checked below
     legend=$(shot_when 5 "legend-$colours" legend_row0) || true
-    for row in 0 1 2 3; do
-        check "$colours: row $row shows the picture of code ${codes[row]}" \
-            row_shows "$legend" "$sheet" "$row" "${codes[row]}"
+    check "$colours: row 0 shows the block" at_least "$(white_share "$legend" 72 "$(($(row_top 0) + 2))" 26 26)" 0.95
+    for kind in 0 1 2 3; do
+        row=$((kind + first_kind_row))
+        check "$colours: row $row shows the picture of code ${codes[kind]}" \
+            row_shows "$legend" "$sheet" "$row" "${codes[kind]}"
+    done
+    for row in 0 1 2 3 4; do
         check "$colours: row $row has its line" at_least "$(white_share "$legend" 118 "$(row_top "$row")" 500 32)" 0.05
     done
-    check "$colours: no fifth row" at_most "$(white_share "$legend" 70 "$(row_top 4)" 700 32)" 0.001
+    check "$colours: no sixth row" at_most "$(white_share "$legend" 70 "$(row_top 5)" 700 32)" 0.001
     check "$colours: the title" at_least "$(white_share "$legend" 70 102 500 35)" 0.05
 
     press Right

@@ -15,6 +15,10 @@ RES="$WORK/Ressources"
 SAVE="$RES/save.sav"
 cp -r "$VELMORA_RESSOURCES" "$RES"
 rm -f "$SAVE"  # every test starts as a first run unless it writes a save file itself
+# A player who has seen how to play: its overlay would take the first key of every test.
+# The tests of the overlay itself remove this file.
+HOW_TO_PLAY_SEEN="$RES/howtoplay.sav"
+printf 'velmora-how-to-play 1\n' >"$HOW_TO_PLAY_SEEN"
 
 GAME_PID=""
 XVFB_PID=""
@@ -103,6 +107,7 @@ fresh_ressources() {
     rm -rf "$RES"
     cp -r "$VELMORA_RESSOURCES" "$RES"
     rm -f "$SAVE"
+    printf 'velmora-how-to-play 1\n' >"$HOW_TO_PLAY_SEEN"
 }
 
 # Counts the windows shown on the display from now on (see windows_shown).

@@ -7,10 +7,11 @@ source "$(dirname "$0")/lib.sh"
 write_save "NAF5005"  # step 5: one pixel per scene unit
 start_and_wait
 
-# The arrows bob sideways around x 130..170 and 790..830; the title lies between them.
+# The arrows bob sideways around x 130..170 and 790..830 (the right one in as far as 770);
+# the title lies between them, clear of the right arrow's reach.
 left_arrow() { white_share "$1" 95 50 110 30; }
 right_arrow() { white_share "$1" 785 50 80 30; }
-title_width() { text_width "$1" 200 25 580 60; }
+title_width() { text_width "$1" 200 25 565 60; }
 
 arrow_is() {  # arrow_is shown|hidden share
     if [ "$1" = shown ]; then at_least "$2" 0.05; else at_most "$2" 0.005; fi
@@ -24,8 +25,9 @@ expect_selection() {  # expect_selection name title left(shown|hidden) right(sho
     file=$(shot_when 5 "$1" selection_shows "$3" "$4") && return 0
     fail "expected \"$2\", left arrow $3, right arrow $4; saw title $(title_width "$file") px (font $wanted), left $(left_arrow "$file"), right $(right_arrow "$file")"
 }
+# The game and ImageMagick round the font's advances apart by up to 8 pixels here.
 selection_shows() {  # selection_shows left right shot, against the title width `wanted`
-    near "$(title_width "$3")" "$wanted" 6 && arrow_is "$1" "$(left_arrow "$3")" &&
+    near "$(title_width "$3")" "$wanted" 8 && arrow_is "$1" "$(left_arrow "$3")" &&
         arrow_is "$2" "$(right_arrow "$3")"
 }
 

@@ -45,11 +45,14 @@ for case in "${needed_cases[@]}"; do
     log "$file $how: status 255"
 done
 
-# Optional files, and a machine without any sound device: the game starts and ends well.
+# Optional files (the action sounds among them), and a machine without any sound device:
+# the game starts and ends well.
 optional_cases=(
     "FORCEDSQUARE.ttf"
     "menu.png"
     "icon.png"
+    "Step.wav"
+    "Win.wav"
     "no-sound-device"
 )
 for what in "${optional_cases[@]}"; do

@@ -1,89 +1,29 @@
 // Prints the loudness of a recorded WAV file, one line per window of WINDOW_MS
-// milliseconds: the RMS of all channels on a 0..1 scale. Reads 16-bit and float PCM, plain
-// or extensible headers, and a data chunk whose size was never filled in (a recording
-// cut short). Usage: wav_levels FILE WINDOW_MS
+// milliseconds: the RMS on a 0..1 scale. Usage: wav_levels FILE WINDOW_MS
+#include "wav_read.h"
+
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
-namespace {
-
-uint32_t read32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-uint16_t read16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
-struct Format {
-    uint16_t tag = 0;
-    uint16_t channels = 0;
-    uint32_t rate = 0;
-    uint16_t bits = 0;
-};
-
-double sampleAt(const unsigned char* p, const Format& format) {
-    if (format.tag == 3) {
-        float value;
-        std::memcpy(&value, p, sizeof value);
-        return value;
-    }
-    return static_cast<int16_t>(read16(p)) / 32768.0;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s FILE WINDOW_MS\n", argv[0]);
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-        std::fprintf(stderr, "not a WAV file\n");
+    const std::optional<WavSound> sound = readWav(argv[1]);
+    if (!sound) {
+        std::fprintf(stderr, "not a WAV file this tool reads\n");
         return 1;
     }
-    Format format;
-    size_t data = 0;
-    size_t dataEnd = 0;
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        const uint32_t size = read32(&bytes[at + 4]);
-        if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && at + 24 <= bytes.size()) {
-            format.tag = read16(&bytes[at + 8]);
-            format.channels = read16(&bytes[at + 10]);
-            format.rate = read32(&bytes[at + 12]);
-            format.bits = read16(&bytes[at + 22]);
-            // Extensible: the real format tag opens the sub-format GUID.
-            if (format.tag == 0xFFFE && at + 34 <= bytes.size()) format.tag = read16(&bytes[at + 32]);
-        } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
-            data = at + 8;
-            dataEnd = (size == 0 || data + size > bytes.size()) ? bytes.size() : data + size;
-            break;
-        }
-        at += 8 + size + (size & 1);
-    }
-    const bool known = (format.tag == 1 && format.bits == 16) || (format.tag == 3 && format.bits == 32);
-    if (!data || !known || format.channels == 0 || format.rate == 0) {
-        std::fprintf(stderr, "unsupported WAV format\n");
-        return 1;
-    }
-    const size_t frameBytes = format.channels * (format.bits / 8u);
-    const size_t framesPerWindow = format.rate * std::strtoul(argv[2], nullptr, 10) / 1000;
+    const size_t framesPerWindow = sound->rate * std::strtoul(argv[2], nullptr, 10) / 1000;
     if (framesPerWindow == 0) return 2;
     double sum = 0;
     size_t frames = 0;
-    for (size_t at = data; at + frameBytes <= dataEnd; at += frameBytes) {
-        for (size_t c = 0; c < format.channels; ++c) {
-            const double value = sampleAt(&bytes[at + c * (format.bits / 8u)], format);
-            sum += value * value;
-        }
+    for (double value : sound->samples) {
+        sum += value * value;
         if (++frames == framesPerWindow) {
-            std::printf("%.5f\n", std::sqrt(sum / static_cast<double>(frames * format.channels)));
+            std::printf("%.5f\n", std::sqrt(sum / static_cast<double>(frames)));
             sum = 0;
             frames = 0;
         }

@@ -29,9 +29,10 @@ using namespace velmora::tile;
 const fs::path ressources = VELMORA_RESSOURCES_DIR;
 constexpr unsigned tile = 32;
 const char* const sheetNames[] = {"tileset.png", "tilesetAlt.png"};
-const char* const generatedFiles[] = {"tileset.png", "tilesetAlt.png", "menu.png",
-                                      "icon.png",    "contact-sheet.png", "Pickup.wav",
-                                      "BlipSelect.wav", "music.wav"};
+const char* const generatedFiles[] = {
+    "tileset.png", "tilesetAlt.png", "menu.png",  "icon.png",     "Pickup.wav",
+    "BlipSelect.wav", "music.wav",   "Step.wav",  "Crumble.wav",  "Boost.wav",
+    "Slide.wav",   "Door.wav",       "Teleport.wav", "Undo.wav",  "Lost.wav", "Win.wav"};
 
 // Codes some rule of the game writes into the board (the codes of the tile table, which
 // tests/core/tile_table_test.cpp holds to the catalogue); every other code is never seen.
@@ -250,7 +251,11 @@ TEST(Sounds, DecodeWithTheirLengthsAndNeitherSilentNorClicking) {
         double longest;
     };
     const Expected sounds[] = {
-        {"Pickup.wav", 0.2, 0.35}, {"BlipSelect.wav", 0.05, 0.12}, {"music.wav", 30, 120}};
+        {"Pickup.wav", 0.2, 0.35}, {"BlipSelect.wav", 0.05, 0.12}, {"music.wav", 30, 120},
+        // The action sounds: the step comes with every move, so it is the shortest.
+        {"Step.wav", 0.05, 0.12},  {"Crumble.wav", 0.15, 0.4},     {"Boost.wav", 0.1, 0.4},
+        {"Slide.wav", 0.15, 0.4},  {"Door.wav", 0.15, 0.4},        {"Teleport.wav", 0.15, 0.5},
+        {"Undo.wav", 0.08, 0.25},  {"Lost.wav", 0.4, 1.0},         {"Win.wav", 0.5, 1.2}};
     for (const Expected& e : sounds) {
         SCOPED_TRACE(e.name);
         sf::InputSoundFile file;

@@ -1,12 +1,14 @@
 // Draws and synthesises every picture and sound the game reads from its Ressources
 // folder, into the folder given on the command line. Same bytes on every run; writes
 // only its own files, so a player's save file beside them is never touched. With --icons
-// it draws the icon at the desktop's sizes instead, in the hicolor theme's layout.
+// it draws the icon at the desktop's sizes instead, in the hicolor theme's layout; with
+// --contact-sheet the reviewers' picture of the tiles (it is not a game file).
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
 
+#include "action_sounds.h"
 #include "desktop_icons.h"
 #include "palette.h"
 #include "pictures.h"
@@ -38,12 +40,14 @@ const Output outputs[] = {
     {"menu.png", [](const std::string& path) { return savePicture(art::paintMenuBar(), path); }},
     {"icon.png", [](const std::string& path) {
          return savePicture(art::paintIcon(art::normalColours), path); }},
-    {"contact-sheet.png", [](const std::string& path) {
-         return savePicture(art::paintContactSheet(art::normalColours, art::alternativeColours), path); }},
     {"Pickup.wav", [](const std::string& path) { return saveSound(audio::pickupChime(), 0.8f, path); }},
     {"BlipSelect.wav", [](const std::string& path) { return saveSound(audio::selectBlip(), 0.7f, path); }},
     {"music.wav", [](const std::string& path) { return saveSound(audio::musicLoop(), 0.6f, path); }},
 };
+
+bool saveContactSheet(const std::string& path) {
+    return savePicture(art::paintContactSheet(art::normalColours, art::alternativeColours), path);
+}
 
 bool makeFolder(const std::filesystem::path& folder) {
     std::error_code error;
@@ -63,6 +67,10 @@ int writeGameFiles(const std::filesystem::path& folder) {
         std::string path = (folder / output.name).string();
         if (!written(output.write(path), path)) return 1;
     }
+    for (const audio::ActionSound& sound : audio::actionSounds) {
+        std::string path = (folder / sound.file).string();
+        if (!written(saveSound(sound.make(), 0.7f, path), path)) return 1;
+    }
     return 0;
 }
 
@@ -81,6 +89,9 @@ int writeDesktopIcons(const std::filesystem::path& theme) {
 int main(int argc, char** argv) {
     if (argc == 2) return writeGameFiles(argv[1]);
     if (argc == 3 && std::string(argv[1]) == "--icons") return writeDesktopIcons(argv[2]);
-    std::cerr << "usage: velmora-resources OUTPUT_FOLDER | velmora-resources --icons THEME_FOLDER\n";
+    if (argc == 3 && std::string(argv[1]) == "--contact-sheet")
+        return written(saveContactSheet(argv[2]), argv[2]) ? 0 : 1;
+    std::cerr << "usage: velmora-resources OUTPUT_FOLDER | velmora-resources --icons THEME_FOLDER"
+                 " | velmora-resources --contact-sheet PICTURE\n";
     return 2;
 }

@@ -1,0 +1,117 @@
+#include "app/how_to_play.h"
+
+#include "app/play_screen.h"
+#include "core/game_state.h"
+#include "levels/kept_file.h"
+#include "levels/level_flow.h"
+
+#include <chrono>
+#include <optional>
+
+namespace velmora {
+namespace {
+
+constexpr const char* kSeenLine = "velmora-how-to-play 1\n";
+
+bool seen = false;
+bool unreadable = false;  // something stands there that could not be read: never replaced
+bool shown = false;
+
+bool english(Language language) { return language == Language::English; }
+
+// The letters beside the arrows, as the layout places them: up, left, down, right.
+const char* moveLetters(KeyboardLayout layout) {
+    return layout == KeyboardLayout::Qwerty ? "W A S D" : "Z Q S D";
+}
+
+} // namespace
+
+void readHowToPlaySeen(const std::filesystem::path& path) {
+    // Whatever stands there as a readable file counts: the file only has to exist.
+    const FileHead head = readFileHead(path, 64);
+    seen = head.state == FileState::Regular;
+    unreadable = head.state == FileState::Unreadable;
+}
+
+void updateHowToPlay(bool inPlay, const std::filesystem::path& path) {
+    if (seen || !inPlay) return;
+    seen = true;
+    shown = true;
+    if (unreadable) return;
+    // Failing to write only shows the overlay once more at the next start; another game
+    // holding the folder's lock is no reason to wait for it over so small a file.
+    const FolderLock lock(path, std::chrono::milliseconds::zero());
+    putInPlace(lock, path, kSeenLine, false);
+}
+
+bool howToPlayShown() { return shown; }
+void showHowToPlay() { shown = true; }
+void hideHowToPlay() { shown = false; }
+
+MessageContents howToPlayContents(Language language, KeyboardLayout layout) {
+    const bool en = english(language);
+    const std::string letters = moveLetters(layout);
+    return {{
+        {en ? "How to play" : "Comment jouer", 36},
+        {en ? "Goal: visit every floor; a floor left behind turns to wall."
+            : "But : passer sur chaque sol ; un sol quitt\xE9 devient un mur.", 22, true},
+        {(en ? "Move: the arrows or " : "D\xE9placer le bloc : les fl\xE8" "ches ou ") + letters, 22},
+        {en ? "Undo: Backspace or U      Hint: H" : "Annuler : Retour arri\xE8re ou U      Indice : H", 22},
+        {en ? "Legend of the tiles: F1      Restart: R" : "L\xE9gende des cases : F1      Recommencer : R", 22},
+        {en ? "Menu: Escape      Sound on / off: M" : "Menu : Echap      Son : M", 22},
+        {en ? "Press any key to play" : "Une touche pour jouer", 22, true},
+    }};
+}
+
+namespace {
+
+// Over the board, clear of the level name, number and help line.
+const sf::FloatRect kHowToPlayBox{130.f, 130.f, 700.f, 330.f};
+
+class HowToPlayOverlay final : public ScreenPart {
+public:
+    void follow(const FrameInfo& info) override {
+        updateHowToPlay(info.screen == Screen::Play && !levelLoading.load());
+    }
+
+    bool shownOver(const ScreenPart& screen) const override {
+        return shown && &screen == &playScreen();
+    }
+
+    // Any key closes it, and goes no further.
+    Action actionFor(Input, KeyboardLayout) const override { return Action::CloseOverlay; }
+    void perform(Action, const KeyTargets&) override { hideHowToPlay(); }
+
+    void update(Scene& scene, const FrameInfo&, const ScreenPart&) override {
+        const MessageContents now = howToPlayContents(settings.language, settings.keyboardLayout);
+        if (contents == now) return;
+        contents = now;
+        panel.build(scene.gameFont, now, kHowToPlayBox);
+    }
+
+    void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override { sink.add(panel); }
+
+    void reset() override {
+        contents.reset();
+        resetHowToPlay();
+    }
+
+private:
+    MessagePanel panel;
+    std::optional<MessageContents> contents;
+};
+
+} // namespace
+
+ScreenPart& howToPlayOverlay() {
+    static HowToPlayOverlay overlay;
+    return overlay;
+}
+
+void resetHowToPlay() {
+    seen = false;
+    unreadable = false;
+    shown = false;
+}
+
+} // namespace velmora

@@ -1,0 +1,19 @@
+#pragma once
+// What F1's legend lists for the board in play: the block, the moves-left countdown when
+// the level has one, then each kind of tile on the board (a timed gate once closed and
+// once open).
+#include "levels/settings.h"
+#include "render/legend_panel.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace velmora {
+
+// `movesLeft` is the countdown's value, when the level shows one.
+std::vector<LegendRow> legendRows(Language language, std::span<const int32_t> boardCodes,
+                                  std::optional<int32_t> movesLeft);
+
+} // namespace velmora
