@@ -8,10 +8,11 @@ write_save "NAF5019"
 start_and_wait
 press_until 20 Escape in_play || fail "Escape did not start level 20"
 
-# The centre of every cell of the rink, where the arrow would stand beside the block.
+# The centre of every cell inside the rink's walls, where the arrow would stand beside the
+# block (no background cell: its twinkle would count as a change).
 cells=()
-for row in $(seq 8 17); do
-    for column in $(seq 3 22); do cells+=($((column * 32 + 16)) $((row * 32 + 16))); done
+for row in $(seq 8 16); do
+    for column in $(seq 4 21); do cells+=($((column * 32 + 16)) $((row * 32 + 16))); done
 done
 # The arrow's yellow (255, 214, 64), which no tile of the rink comes near.
 yellow_rounds() {  # prints the probe time of every round that shows the arrow's yellow
@@ -20,13 +21,16 @@ yellow_rounds() {  # prints the probe time of every round that shows the arrow's
 }
 
 press Down Down
-# Let both slides end: the board stops changing (one probe round, compared twice).
-board_now() { probe 0 "${cells[@]}" | cut -d' ' -f2-; }
+# Let both slides end: the board stops changing but for the block's own pulse (each look
+# compared with the one before: at most one cell differs).
+board_now() { probe 0 "${cells[@]}" | cut -d' ' -f2- | xargs -n 3 echo; }
 settled() {
-    local before
-    before=$(board_now)
-    sleep 0.3
-    [ "$(board_now)" = "$before" ]
+    board_now >"$WORK/settle-now.txt"
+    local changed=99
+    [ -s "$WORK/settle-before.txt" ] &&
+        changed=$(diff "$WORK/settle-before.txt" "$WORK/settle-now.txt" | grep -c '^<')
+    mv "$WORK/settle-now.txt" "$WORK/settle-before.txt"
+    [ "$changed" -le 1 ]
 }
 wait_until 10 settled || fail "the board did not settle after Down, Down"
 probe 0 "${cells[@]}" >"$WORK/before.txt"
