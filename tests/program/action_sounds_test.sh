@@ -19,12 +19,6 @@ cp "$RES/music.wav" "$WORK/silent.wav"
 
 PITCHES=(step=300 crumble=140 boost=587 slide=1175 door=233 teleport=1568 undo=466 lost=349 win=523)
 
-grey_block() {  # grey_block column row: the block stands on that cell
-    local -a c
-    read -r -a c <<<"$(pixel_now $(($1 * 32 + 16)) $(($2 * 32 + 16)))"
-    [ "${#c[@]}" -eq 3 ] && [ "${c[0]}" -eq "${c[1]}" ] && [ "${c[1]}" -eq "${c[2]}" ] && [ "${c[0]}" -ge 150 ]
-}
-
 # Keys one by one, far enough apart that each one's sounds have ended before the next.
 press_apart() {
     local key
@@ -42,7 +36,7 @@ start_level() {  # start_level name level column row
     record_sound_to "$RECORDING"
     write_save "NAF5$(printf '%03d' "$2")"
     start_and_wait
-    press_until 10 Return grey_block "$3" "$4" || fail "Continue did not start level $(($2 + 1))"
+    press_until 10 Return block_on "$3" "$4" || fail "Continue did not start level $(($2 + 1))"
     sleep 0.5  # the load's own moments pass before the first key
 }
 
@@ -84,7 +78,7 @@ press_apart Up Up
 press_apart BackSpace
 play_rest() { local letters=$1 i; for ((i = 1; i < ${#letters}; i++)); do press_apart "$(arrow_key "${letters:i:1}")"; done; }
 play_rest "$(stored_solution 20)"
-wait_until 10 grey_block 7 12 || fail "level 22 did not follow the win"
+wait_until 10 block_on 7 12 || fail "level 22 did not follow the win"
 press_apart m
 press_apart Right Right Right
 close_game

@@ -10,7 +10,8 @@ source "$(dirname "$0")/lib.sh"
 write_save "NAF5029"  # Continue takes up level 30
 start_and_wait
 press_until 10 Return in_play || fail "Continue did not start level 30"
-sleep 0.5
+# Its load is over once the block stands on the start cell.
+check "the block stands on level 30's start" wait_until 5 block_on 3 16
 
 closing_in() { at_least "$(white_share "$1" 200 210 560 40)" 0.05; }   # "Trente niveaux résolus"
 shown=""

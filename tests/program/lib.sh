@@ -389,6 +389,13 @@ in_play() {
     at_least "$(white_share "$file" 10 5 250 40)" 0.02 && at_most "$(white_share "$file" 80 50 420 60)" 0.01
 }
 
+# The block stands on cell (column, row): its grey shows in the cell's middle.
+block_on() {  # block_on column row
+    local -a c
+    read -r -a c <<<"$(pixel_now $(($1 * 32 + 16)) $(($2 * 32 + 16)))"
+    [ "${#c[@]}" -eq 3 ] && [ "${c[0]}" -eq "${c[1]}" ] && [ "${c[1]}" -eq "${c[2]}" ] && [ "${c[0]}" -ge 150 ]
+}
+
 # New game from the menu (the cursor on it): the first level shows.
 start_new_game() { press_until 20 Return in_play || fail "New game did not start a level"; }
 
