@@ -75,6 +75,13 @@ struct AnyWin {
 AnyWin findAnyWin(const SettledState& state, const TeleportPairs& pairs,
                   uint64_t stateBudget = kWinnableBudget, StopFlag stop = nullptr);
 
+// A win found best first with the lower bound of the moves still needed counted three
+// times: near the shortest, and found where the depth-first search wanders (long slides on
+// ice turn most keys into loops it has to walk out of).
+AnyWin findNearWin(const SettledState& state, const TeleportPairs& pairs,
+                   uint64_t stateBudget = kShortestBudget, StopFlag stop = nullptr,
+                   TimeBudget timeBudget = TimeBudget::zero());
+
 // ---- Any solution, depth first, and how hard it is (the level designer's rating).
 
 struct Solution {

@@ -96,14 +96,16 @@ uint64_t hashOfBytes(const uint8_t* bytes, size_t size) {
 
 // Best first by counted moves spent plus movesStillNeeded (A*). The bound never
 // overestimates, and a board reached again for fewer moves is searched again, so the first
-// finished board taken from the queue is a shortest finish. Among equal estimates the
+// finished board taken from the queue is a shortest finish. With a weight above one the
+// bound counts that many times (weighted A*): the finish found is no longer proven shortest,
+// but it comes after far fewer boards, and an exhausted queue still proves the level lost. Among equal estimates the
 // board with more moves spent goes first: it is closer to a finish. Boards are told apart
 // by all their packed bytes, not by a hash alone.
 class ShortestSearch {
 public:
     ShortestSearch(const SettledState& start, const TeleportPairs& pairs, uint64_t budget,
-                   StopFlag stop, TimeBudget timeBudget)
-        : start_(start), pairs_(pairs), budget_(budget), stop_(stop), timeBudget_(timeBudget),
+                   StopFlag stop, TimeBudget timeBudget, int weight = 1)
+        : start_(start), pairs_(pairs), budget_(budget), stop_(stop), timeBudget_(timeBudget), weight_(weight),
           started_(threadTime()), packing_(start), graph_(packing_.cells(), pairs),
           packed_(packing_.size()) {
         slots_.assign(1u << 12, kEmpty);
@@ -125,8 +127,8 @@ public:
             if (node.bound == kUnknown)
                 node.bound = static_cast<int16_t>(std::min(movesStillNeeded(state, graph_), int{kLost}));
             if (node.bound == kLost) continue;
-            if (moves + node.bound > estimate) {  // queued on its parent's estimate
-                push(index, moves + node.bound, moves);
+            if (moves + weight_ * node.bound > estimate) {  // queued on its parent's estimate
+                push(index, moves + weight_ * node.bound, moves);
                 continue;
             }
             node.expanded = true;
@@ -205,7 +207,7 @@ private:
         }
         const int16_t bound = nodes_[static_cast<size_t>(index)].bound;
         if (bound == kLost) return;
-        push(index, bound == kUnknown ? std::max(from, moves) : moves + bound, moves);
+        push(index, bound == kUnknown ? std::max(from, moves) : moves + weight_ * bound, moves);
     }
 
     void push(int32_t index, int estimate, int moves) {
@@ -247,6 +249,7 @@ private:
     uint64_t budget_;
     StopFlag stop_;
     TimeBudget timeBudget_;
+    int weight_;
     TimeBudget started_;
     BoardPacking packing_;
     CellGraph graph_;
@@ -263,6 +266,16 @@ private:
 ShortestSolution solveShortest(const SettledState& start, const TeleportPairs& pairs,
                                uint64_t stateBudget, StopFlag stop, TimeBudget timeBudget) {
     return ShortestSearch(start, pairs, stateBudget, stop, timeBudget).run();
+}
+
+AnyWin findNearWin(const SettledState& state, const TeleportPairs& pairs, uint64_t stateBudget,
+                   StopFlag stop, TimeBudget timeBudget) {
+    constexpr int kWeight = 3;
+    const ShortestSolution near = ShortestSearch(state, pairs, stateBudget, stop, timeBudget, kWeight).run();
+    AnyWin win;
+    win.found = near.solved;
+    if (!near.moves.empty()) win.firstMove = directionOfLetter(near.moves.front());
+    return win;
 }
 
 std::optional<Direction> firstShortestMove(const SettledState& state, const TeleportPairs& pairs,

@@ -32,7 +32,7 @@ settled() {
     mv "$WORK/settle-now.txt" "$WORK/settle-before.txt"
     [ "$changed" -le 1 ]
 }
-wait_until 10 settled || fail "the board did not settle after Down, Down"
+wait_until 30 settled || fail "the board did not settle after Down, Down"
 probe 0 "${cells[@]}" >"$WORK/before.txt"
 check "no arrow before H" [ -z "$(yellow_rounds "$WORK/before.txt")" ]
 

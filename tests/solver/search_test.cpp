@@ -57,20 +57,39 @@ TEST(Search, ReportsALevelWithoutSolution) {
     EXPECT_GE(solution.deadStates, 1u);
 }
 
-// Any win's first key: one that keeps the level winnable; none on a lost board; over
-// budget, not a guess, when the search runs out.
+// Any win's first key, depth first and best first: one that keeps the level winnable; none
+// on a lost board; over budget, not a guess, when the search runs out.
 TEST(Search, FindsTheFirstKeyOfAnyWin) {
+    using Finder = AnyWin (*)(const SettledState&, const TeleportPairs&, uint64_t);
+    const std::pair<const char*, Finder> finders[] = {
+        {"depth first", [](const SettledState& s, const TeleportPairs& p, uint64_t b) { return findAnyWin(s, p, b); }},
+        {"best first", [](const SettledState& s, const TeleportPairs& p, uint64_t b) { return findNearWin(s, p, b); }},
+    };
     const SettledState trap = drawnState({"######", "#Sooo#", "##ooo#", "######"});
-    const AnyWin win = findAnyWin(trap, {});
+    for (const auto& [name, find] : finders) {
+        SCOPED_TRACE(name);
+        const AnyWin win = find(trap, {}, kWinnableBudget);
+        ASSERT_EQ(win.found, Verdict::Yes);
+        ASSERT_TRUE(win.firstMove.has_value());
+        EXPECT_EQ(stillWinnable(applyMove(trap, *win.firstMove, {})->state, {}), Verdict::Yes);
+
+        const AnyWin none = find(drawnState({"#####", "#oSo#", "#####"}), {}, kWinnableBudget);
+        EXPECT_EQ(none.found, Verdict::No);
+        EXPECT_EQ(none.firstMove, std::nullopt);
+
+        EXPECT_EQ(find(trap, {}, 1).found, Verdict::OverBudget);
+    }
+}
+
+// On ice, where long slides turn most keys into loops, the best-first search still finds a
+// win well within its budget (the ice rink after Down, Down).
+TEST(Search, TheBestFirstWinFindsAWayOnIce) {
+    const TeleportPairs& pairs = teleportPairs(19);
+    const auto board = replay(initialState(19), pairs, "DD");
+    const AnyWin win = findNearWin(*board, pairs, 20'000);
     ASSERT_EQ(win.found, Verdict::Yes);
     ASSERT_TRUE(win.firstMove.has_value());
-    EXPECT_EQ(stillWinnable(applyMove(trap, *win.firstMove, {})->state, {}), Verdict::Yes);
-
-    const AnyWin none = findAnyWin(drawnState({"#####", "#oSo#", "#####"}), {});
-    EXPECT_EQ(none.found, Verdict::No);
-    EXPECT_EQ(none.firstMove, std::nullopt);
-
-    EXPECT_EQ(findAnyWin(trap, {}, 1).found, Verdict::OverBudget);
+    EXPECT_EQ(solveShortest(applyMove(*board, *win.firstMove, pairs)->state, pairs).solved, Verdict::Yes);
 }
 
 // Stopped by its time budget, the shortest search says so rather than guess.

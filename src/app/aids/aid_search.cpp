@@ -7,15 +7,16 @@
 namespace velmora::aids {
 namespace {
 
-// The hint asks three searches in turn, each within a budget, so that it comes within half
-// a second of the worker's processor time: a short depth-first look (lost boards are
-// proven lost long before a shortest search would have seen all of them), a shortest
-// search, then a longer depth-first one, whose first key of any win is the hint when the
-// shortest way is not proven in time. A board costs ten times more to search on some levels
-// than on others: the shortest search's budget is in time.
+// The hint asks searches in turn, each within a budget, so that it comes within half a
+// second of the worker's processor time: a short depth-first look (lost boards are proven
+// lost long before a shortest search would have seen all of them), a shortest search, then
+// a best-first search for a win near the shortest and a longer depth-first one, whose first
+// key of a win is the hint when the shortest way is not proven in time. A board costs ten
+// times more to search on some levels than on others: the best-first budgets are in time.
 constexpr uint64_t kGlanceBudget = 2'000;
 constexpr uint64_t kHintShortestBudget = 200'000;
-constexpr solver::TimeBudget kHintShortestTime{350'000};
+constexpr solver::TimeBudget kHintShortestTime{300'000};
+constexpr solver::TimeBudget kHintNearWinTime{120'000};
 // A board none of them settles (the "thinking" mark shows meanwhile, and a newer question
 // stops the search) gets the shortest search's full budget, then the depth-first search
 // with a budget this many times larger each round, up to the last.
@@ -67,6 +68,13 @@ AidAnswer answerHint(AidAnswer result, const AidRequest& request, const std::ato
     const solver::ShortestSolution shortest =
         solver::solveShortest(request.state, pairs, kHintShortestBudget, &stop, kHintShortestTime);
     if (shortest.solved != solver::Verdict::OverBudget) return withShortest(result, shortest);
+    const solver::AnyWin near =
+        solver::findNearWin(request.state, pairs, solver::kShortestBudget, &stop, kHintNearWinTime);
+    if (near.found != solver::Verdict::OverBudget) {
+        result.winnable = near.found == solver::Verdict::Yes;
+        result.firstMove = near.firstMove;
+        return result;
+    }
     const solver::AnyWin quick = glance.found == solver::Verdict::Yes
                                      ? glance
                                      : solver::findAnyWin(request.state, pairs, solver::kWinnableBudget, &stop);
