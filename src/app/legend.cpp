@@ -33,9 +33,11 @@ class LegendOverlay final : public ScreenPart {
 public:
     bool shownOver(const ScreenPart&) const override { return legend.shown; }
 
-    // Any key closes it, and goes no further: the level underneath never sees it. F1 turns
-    // it into how to play.
+    // Any key, click or pad button closes it, and goes no further: the level underneath
+    // never sees it. F1 turns it into how to play. M is not taken: it mutes in every
+    // screen, so it reaches play and the legend stays.
     Action actionFor(Input input, KeyboardLayout) const override {
+        if (input == Input::key(sf::Keyboard::M)) return Action::None;
         return input == Input::key(sf::Keyboard::F1) ? Action::ShowHowToPlay : Action::CloseOverlay;
     }
     void perform(Action action, const KeyTargets&) override {
@@ -52,8 +54,10 @@ public:
         legend.built = true;
     }
 
-    void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override {
+    // The countdown level's moves left stays in sight over the panel, where play draws it.
+    void addLayers(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink) override {
         sink.add(Layer::Legend);
+        addMovesLeft(scene, info, sink);
     }
 
     void reset() override { legend = {}; }

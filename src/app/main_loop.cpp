@@ -48,24 +48,58 @@ int abandon(Shell& shell) {
     return failOnFile(sheet, reason);
 }
 
-// Handled or dropped, every key press is followed by a rebuild of the tile map. False
-// when that rebuild failed.
-bool onKeyPress(Shell& shell, sf::Keyboard::Key key) {
+KeyTargets keyTargets(Shell& shell, WindowSize& windowSize) {
+    return {shell.audio, windowSize, [&shell] { closeGame(shell); }};
+}
+
+// Handled or dropped, every press (a key, a mouse button, a pad button) is followed by a
+// rebuild of the tile map. False when that rebuild failed.
+bool onPress(Shell& shell, const Press& press) {
     SfmlWindowSize windowSize(shell.window);
-    handleKeyPress({shell.audio, windowSize, [&shell] { closeGame(shell); }}, key);
+    handlePress(keyTargets(shell, windowSize), press);
     return rebuildTileMap(shell);
 }
 
-// Drains the event queue. False when the game cannot go on.
+// A place in the window, in scene units: through the window's view, whatever the window's
+// size and the view's viewport.
+sf::Vector2f scenePoint(const Shell& shell, int x, int y) {
+    return shell.window.mapPixelToCoords({x, y});
+}
+
+void onPointerMoved(Shell& shell, int x, int y) {
+    SfmlWindowSize windowSize(shell.window);
+    handlePointer(keyTargets(shell, windowSize), scenePoint(shell, x, y));
+}
+
+// One event of the window. False when the game cannot go on.
+bool handleEvent(Shell& shell, const sf::Event& event) {
+    switch (event.type) {
+    case sf::Event::Closed: closeGame(shell); return true;
+    case sf::Event::KeyPressed: return onPress(shell, Press::key(event.key.code));
+    case sf::Event::MouseMoved:
+        onPointerMoved(shell, event.mouseMove.x, event.mouseMove.y);
+        return true;
+    case sf::Event::MouseButtonPressed:
+        return onPress(shell, Press::click(event.mouseButton.button,
+                                           scenePoint(shell, event.mouseButton.x,
+                                                      event.mouseButton.y)));
+    default: break;
+    }
+    if (const std::optional<PadEvent> pad = padEventOf(event))
+        for (PadButton button : shell.gamepads.feed(*pad, Gamepads::Clock::now()))
+            if (!onPress(shell, Press::pad(button))) return false;
+    return true;
+}
+
+// Drains the event queue, then presses again the pad directions held. False when the
+// game cannot go on.
 bool handleEvents(Shell& shell) {
     sf::Event event;
-    while (shell.window.pollEvent(event)) {
-        if (event.type == sf::Event::Closed) {
-            closeGame(shell);
-        } else if (event.type == sf::Event::KeyPressed) {
-            if (!onKeyPress(shell, event.key.code)) return false;
-        }
-    }
+    while (shell.window.pollEvent(event))
+        if (!handleEvent(shell, event)) return false;
+    if (shell.window.isOpen())
+        for (PadButton button : shell.gamepads.repeats(Gamepads::Clock::now()))
+            if (!onPress(shell, Press::pad(button))) return false;
     if (closeRequestedBySignal() && shell.window.isOpen()) closeGame(shell);
     return true;
 }
