@@ -19,6 +19,14 @@ struct LegendState {
     bool built = false;  // since it last opened
 } legend;
 
+// The moves-left counter is drawn over the legend at its place in play: the rows leave
+// the height of its line free, a little more than its character size.
+LegendGap countdownGap(const Scene& scene) {
+    constexpr float kLineSlack = 8.f;
+    const float top = scene.movesLeftText.getPosition().y;
+    return {top, top + static_cast<float>(scene.movesLeftText.getCharacterSize()) + kLineSlack};
+}
+
 void buildLegend(Scene& scene) {
     const Language language = settings.language;
     const int32_t level = currentLevel.load();
@@ -26,7 +34,8 @@ void buildLegend(Scene& scene) {
         level >= 0 && moveBudget(level) > 0 ? std::optional<int32_t>(movesLeft.load()) : std::nullopt;
     scene.legend.build(scene.gameFont, legendTitle(language),
                        legendRows(language, boardCodes(), countdown),
-                       tileSheetPath(settings.alternativeColours));
+                       tileSheetPath(settings.alternativeColours),
+                       countdown ? std::optional<LegendGap>(countdownGap(scene)) : std::nullopt);
 }
 
 class LegendOverlay final : public ScreenPart {
