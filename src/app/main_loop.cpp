@@ -60,34 +60,20 @@ bool onPress(Shell& shell, const Press& press) {
     return rebuildTileMap(shell);
 }
 
-// A place in the window, in scene units: through the window's view, whatever the window's
-// size and the view's viewport.
-sf::Vector2f scenePoint(const Shell& shell, int x, int y) {
-    return shell.window.mapPixelToCoords({x, y});
-}
-
-void onPointerMoved(Shell& shell, int x, int y) {
-    SfmlWindowSize windowSize(shell.window);
-    handlePointer(keyTargets(shell, windowSize), scenePoint(shell, x, y));
-}
-
 // One event of the window. False when the game cannot go on.
 bool handleEvent(Shell& shell, const sf::Event& event) {
-    switch (event.type) {
-    case sf::Event::Closed: closeGame(shell); return true;
-    case sf::Event::KeyPressed: return onPress(shell, Press::key(event.key.code));
-    case sf::Event::MouseMoved:
-        onPointerMoved(shell, event.mouseMove.x, event.mouseMove.y);
+    if (event.type == sf::Event::Closed) {
+        closeGame(shell);
         return true;
-    case sf::Event::MouseButtonPressed:
-        return onPress(shell, Press::click(event.mouseButton.button,
-                                           scenePoint(shell, event.mouseButton.x,
-                                                      event.mouseButton.y)));
-    default: break;
     }
-    if (const std::optional<PadEvent> pad = padEventOf(event))
-        for (PadButton button : shell.gamepads.feed(*pad, Gamepads::Clock::now()))
-            if (!onPress(shell, Press::pad(button))) return false;
+    const auto toScene = [&shell](sf::Vector2i pixel) { return shell.window.mapPixelToCoords(pixel); };
+    const PlayerInput input = shell.input.read(event, toScene, InputMapping::Clock::now());
+    if (input.pointedAt) {
+        SfmlWindowSize windowSize(shell.window);
+        handlePointer(keyTargets(shell, windowSize), *input.pointedAt);
+    }
+    for (const Press& press : input.presses)
+        if (!onPress(shell, press)) return false;
     return true;
 }
 
@@ -98,8 +84,8 @@ bool handleEvents(Shell& shell) {
     while (shell.window.pollEvent(event))
         if (!handleEvent(shell, event)) return false;
     if (shell.window.isOpen())
-        for (PadButton button : shell.gamepads.repeats(Gamepads::Clock::now()))
-            if (!onPress(shell, Press::pad(button))) return false;
+        for (const Press& press : shell.input.repeats(InputMapping::Clock::now()))
+            if (!onPress(shell, press)) return false;
     if (closeRequestedBySignal() && shell.window.isOpen()) closeGame(shell);
     return true;
 }

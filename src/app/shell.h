@@ -2,7 +2,7 @@
 // What the application owns for the whole run: the sound, the window and everything drawn
 // in it. Workers never touch these; they publish plain values the main loop applies.
 #include "app/audio.h"
-#include "app/gamepad.h"
+#include "app/player_input.h"
 #include "render/scene.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -13,7 +13,7 @@ struct Shell {
     Audio audio;
     sf::RenderWindow window;
     Scene scene;
-    Gamepads gamepads;
+    InputMapping input;
 };
 
 } // namespace velmora
