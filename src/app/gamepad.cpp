@@ -23,8 +23,9 @@ std::optional<PadButton> buttonOf(unsigned number) {
 }
 
 // The direction the two axes point in: the one further from rest, once past the dead zone.
-// Both the stick and the d-pad report up as negative on Linux (the joystick driver's sign,
-// which SFML 2.5 passes on), down and right as positive.
+// Up and left are negative on both the stick and the d-pad, as Linux's joystick driver
+// reports them and SFML 2.5 passes them on (read from the driver's conventions: no pad was
+// at hand to try; a pad whose d-pad runs the other way would show up here).
 std::optional<PadButton> directionOf(float x, float y) {
     if (std::abs(x) < kPadDeadZone && std::abs(y) < kPadDeadZone) return std::nullopt;
     if (std::abs(x) >= std::abs(y)) return x < 0.f ? PadButton::Left : PadButton::Right;
