@@ -7,6 +7,7 @@
 #include "levels/settings.h"
 
 #include <SFML/Window/Keyboard.hpp>
+#include <SFML/Window/Mouse.hpp>
 
 #include <span>
 
@@ -32,18 +33,28 @@ enum class Action {
     ShowLegend,  // F1 in play
     Undo,  // the aids, in play only, on keys the game leaves unused
     Hint,
+    Redo,  // Y in play: what undo took back
     CloseOverlay,  // any key while the legend is over the board
     ShowHowToPlay,  // F1 while the legend is over the board: closes it for how to play
 };
 
-// One input from the player. Only the keyboard exists today; a mouse button or a gamepad
-// button becomes another device here, and the tables bind it like a key.
+// A gamepad's buttons as the game names them (app/gamepad.h maps the library's button
+// numbers and axes onto these): the d-pad and the left stick give the four directions.
+enum class PadButton { A, B, X, Y, Start, Back, Up, Down, Left, Right };
+
+// One input from the player: a key, a mouse button or a gamepad button. The tables bind
+// keys and pad buttons; a mouse button means something only where it lands, so a screen
+// reads a click with its place (ScreenPart::actionAt).
 struct Input {
-    enum class Device { Keyboard };
+    enum class Device { Keyboard, Mouse, Gamepad };
     Device device;
     int code;
 
     static constexpr Input key(sf::Keyboard::Key key) { return {Device::Keyboard, key}; }
+    static constexpr Input mouse(sf::Mouse::Button button) { return {Device::Mouse, button}; }
+    static constexpr Input pad(PadButton button) {
+        return {Device::Gamepad, static_cast<int>(button)};
+    }
     constexpr bool operator==(const Input&) const = default;
 };
 
@@ -64,6 +75,10 @@ constexpr Binding azertyOnly(sf::Keyboard::Key key, Action action) {
 }
 constexpr Binding qwertyOnly(sf::Keyboard::Key key, Action action) {
     return {Input::key(key), false, true, action};
+}
+// A gamepad button, the same on both layouts.
+constexpr Binding onPad(PadButton button, Action action) {
+    return {Input::pad(button), true, true, action};
 }
 
 // The action `input` is bound to in `table` with `layout`; Action::None when unbound.

@@ -10,11 +10,17 @@
 namespace velmora {
 namespace {
 
-// The topmost shown overlay that binds `input` takes it; false when none does.
-bool overlayTakes(const KeyTargets& targets, Input input) {
+Action actionOf(const ScreenPart& part, const Press& press) {
+    const KeyboardLayout layout = settings.keyboardLayout;
+    return press.at ? part.actionAt(press.input, *press.at, layout)
+                    : part.actionFor(press.input, layout);
+}
+
+// The topmost shown overlay that binds `press` takes it; false when none does.
+bool overlayTakes(const KeyTargets& targets, const Press& press) {
     const std::vector<ScreenPart*> shown = overlaysOver(shownScreen());
     for (ScreenPart* overlay : shown | std::views::reverse) {
-        const Action action = overlay->actionFor(input, settings.keyboardLayout);
+        const Action action = actionOf(*overlay, press);
         if (action == Action::None) continue;
         overlay->perform(action, targets);
         return true;
@@ -22,17 +28,30 @@ bool overlayTakes(const KeyTargets& targets, Input input) {
     return false;
 }
 
+void dispatchToScreen(const KeyTargets& targets, const Press& press) {
+    ScreenPart& screen = shownScreen();
+    screen.perform(actionOf(screen, press), targets);
+}
+
 } // namespace
 
 void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key) {
-    ScreenPart& screen = shownScreen();
-    screen.perform(screen.actionFor(Input::key(key), settings.keyboardLayout), targets);
+    dispatchToScreen(targets, Press::key(key));
+}
+
+void handlePress(const KeyTargets& targets, const Press& press) {
+    if (press.at) handlePointer(targets, *press.at);
+    if (!inputReady.load()) return;
+    if (!overlayTakes(targets, press)) dispatchToScreen(targets, press);
+    startCoolDown();
 }
 
 void handleKeyPress(const KeyTargets& targets, sf::Keyboard::Key key) {
-    if (!inputReady.load()) return;
-    if (!overlayTakes(targets, Input::key(key))) dispatchKey(targets, key);
-    startCoolDown();
+    handlePress(targets, Press::key(key));
+}
+
+void handlePointer(const KeyTargets& targets, sf::Vector2f at) {
+    shownScreen().pointAt(at, targets);
 }
 
 } // namespace velmora

@@ -19,6 +19,14 @@ struct LegendState {
     bool built = false;  // since it last opened
 } legend;
 
+// The moves-left counter is drawn over the legend at its place in play: the rows leave
+// the height of its line free, a little more than its character size.
+LegendGap countdownGap(const Scene& scene) {
+    constexpr float kLineSlack = 8.f;
+    const float top = scene.movesLeftText.getPosition().y;
+    return {top, top + static_cast<float>(scene.movesLeftText.getCharacterSize()) + kLineSlack};
+}
+
 void buildLegend(Scene& scene) {
     const Language language = settings.language;
     const int32_t level = currentLevel.load();
@@ -26,16 +34,19 @@ void buildLegend(Scene& scene) {
         level >= 0 && moveBudget(level) > 0 ? std::optional<int32_t>(movesLeft.load()) : std::nullopt;
     scene.legend.build(scene.gameFont, legendTitle(language),
                        legendRows(language, boardCodes(), countdown),
-                       tileSheetPath(settings.alternativeColours));
+                       tileSheetPath(settings.alternativeColours),
+                       countdown ? std::optional<LegendGap>(countdownGap(scene)) : std::nullopt);
 }
 
 class LegendOverlay final : public ScreenPart {
 public:
     bool shownOver(const ScreenPart&) const override { return legend.shown; }
 
-    // Any key closes it, and goes no further: the level underneath never sees it. F1 turns
-    // it into how to play.
+    // Any key, click or pad button closes it, and goes no further: the level underneath
+    // never sees it. F1 turns it into how to play. M is not taken: it mutes in every
+    // screen, so it reaches play and the legend stays.
     Action actionFor(Input input, KeyboardLayout) const override {
+        if (input == Input::key(sf::Keyboard::M)) return Action::None;
         return input == Input::key(sf::Keyboard::F1) ? Action::ShowHowToPlay : Action::CloseOverlay;
     }
     void perform(Action action, const KeyTargets&) override {
@@ -52,8 +63,10 @@ public:
         legend.built = true;
     }
 
-    void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override {
+    // The countdown level's moves left stays in sight over the panel, where play draws it.
+    void addLayers(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink) override {
         sink.add(Layer::Legend);
+        addMovesLeft(scene, info, sink);
     }
 
     void reset() override { legend = {}; }

@@ -48,24 +48,44 @@ int abandon(Shell& shell) {
     return failOnFile(sheet, reason);
 }
 
-// Handled or dropped, every key press is followed by a rebuild of the tile map. False
-// when that rebuild failed.
-bool onKeyPress(Shell& shell, sf::Keyboard::Key key) {
+KeyTargets keyTargets(Shell& shell, WindowSize& windowSize) {
+    return {shell.audio, windowSize, [&shell] { closeGame(shell); }};
+}
+
+// Handled or dropped, every press (a key, a mouse button, a pad button) is followed by a
+// rebuild of the tile map. False when that rebuild failed.
+bool onPress(Shell& shell, const Press& press) {
     SfmlWindowSize windowSize(shell.window);
-    handleKeyPress({shell.audio, windowSize, [&shell] { closeGame(shell); }}, key);
+    handlePress(keyTargets(shell, windowSize), press);
     return rebuildTileMap(shell);
 }
 
-// Drains the event queue. False when the game cannot go on.
+// One event of the window. False when the game cannot go on.
+bool handleEvent(Shell& shell, const sf::Event& event) {
+    if (event.type == sf::Event::Closed) {
+        closeGame(shell);
+        return true;
+    }
+    const auto toScene = [&shell](sf::Vector2i pixel) { return shell.window.mapPixelToCoords(pixel); };
+    const PlayerInput input = shell.input.read(event, toScene, InputMapping::Clock::now());
+    if (input.pointedAt) {
+        SfmlWindowSize windowSize(shell.window);
+        handlePointer(keyTargets(shell, windowSize), *input.pointedAt);
+    }
+    for (const Press& press : input.presses)
+        if (!onPress(shell, press)) return false;
+    return true;
+}
+
+// Drains the event queue, then presses again the pad directions held. False when the
+// game cannot go on.
 bool handleEvents(Shell& shell) {
     sf::Event event;
-    while (shell.window.pollEvent(event)) {
-        if (event.type == sf::Event::Closed) {
-            closeGame(shell);
-        } else if (event.type == sf::Event::KeyPressed) {
-            if (!onKeyPress(shell, event.key.code)) return false;
-        }
-    }
+    while (shell.window.pollEvent(event))
+        if (!handleEvent(shell, event)) return false;
+    if (shell.window.isOpen())
+        for (const Press& press : shell.input.repeats(InputMapping::Clock::now()))
+            if (!onPress(shell, press)) return false;
     if (closeRequestedBySignal() && shell.window.isOpen()) closeGame(shell);
     return true;
 }

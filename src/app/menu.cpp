@@ -96,6 +96,21 @@ void applySettingsToMenu() {
     placeCursor(static_cast<int32_t>(hasProgress() ? MenuEntry::Continue : MenuEntry::NewGame));
 }
 
+std::optional<int32_t> menuEntryAt(sf::Vector2f at) {
+    if (at.x < kMenuBarX || at.x >= kMenuBarX + kMenuBarWidth || at.y < kMenuBarTop)
+        return std::nullopt;
+    const auto entry = static_cast<int32_t>((at.y - kMenuBarTop) / kMenuEntryStep);
+    const int32_t first = hasProgress() ? 0 : 1;
+    if (entry < first || entry >= kMenuEntryCount) return std::nullopt;
+    return entry;
+}
+
+MenuOutcome pointMenuCursorAt(int32_t entry) {
+    if (entry == menuCursor) return MenuOutcome::Nothing;
+    placeCursor(entry);
+    return MenuOutcome::PlaySelectSound;
+}
+
 // Without progress Continue is hidden, so the cursor runs over entries 1 to 6 only.
 MenuOutcome moveMenuCursorDown() {
     const int32_t next = menuCursor + 1;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -40,6 +41,12 @@ enum class MenuOutcome { Nothing, PlaySelectSound, Quit };
 // Start-up, after the save file was read: the entry texts from the settings (entry 5 is
 // setResolution's), and the cursor on Continue when there is progress, else on New game.
 void applySettingsToMenu();
+
+// The entry whose bar place holds `at` (scene units); nothing beside the entries, and
+// nothing over Continue while it is hidden (no progress).
+std::optional<int32_t> menuEntryAt(sf::Vector2f at);
+// The highlight on `entry`, as Up and Down put it: the select sound only when it moved.
+MenuOutcome pointMenuCursorAt(int32_t entry);
 
 MenuOutcome moveMenuCursorDown();
 MenuOutcome moveMenuCursorUp();

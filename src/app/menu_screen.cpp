@@ -4,6 +4,7 @@
 #include "levels/progress.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace velmora {
@@ -17,6 +18,12 @@ constexpr std::array kBindings{
     bothLayouts(Key::Escape, Action::ResumeAtProgress),
     bothLayouts(Key::Down, Action::CursorDown),
     bothLayouts(Key::Up, Action::CursorUp),
+    // A gamepad: A as Return, B and Start as Escape, the d-pad and the stick as the arrows.
+    onPad(PadButton::A, Action::ActivateEntry),
+    onPad(PadButton::B, Action::ResumeAtProgress),
+    onPad(PadButton::Start, Action::ResumeAtProgress),
+    onPad(PadButton::Down, Action::CursorDown),
+    onPad(PadButton::Up, Action::CursorUp),
 };
 
 // Shown on entry 1 in both languages once a level was reached.
@@ -36,6 +43,20 @@ public:
 
     Action actionFor(Input input, KeyboardLayout layout) const override {
         return actionIn(kBindings, input, layout);
+    }
+
+    // A left click on an entry carries it out as Return does: pointing at it has already
+    // highlighted it (handlePress points before it dispatches).
+    Action actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
+        if (click != Input::mouse(sf::Mouse::Left) || !menuEntryAt(at)) return Action::None;
+        return Action::ActivateEntry;
+    }
+
+    // The entry under the pointer is highlighted as Up and Down would, with their sound,
+    // once each time the highlight moves to another entry.
+    void pointAt(sf::Vector2f at, const KeyTargets& targets) override {
+        if (const std::optional<int32_t> entry = menuEntryAt(at))
+            playIfAsked(targets, pointMenuCursorAt(*entry));
     }
 
     void perform(Action action, const KeyTargets& targets) override {

@@ -4,6 +4,8 @@
 #include "app/audio.h"
 #include "app/legend.h"
 #include "app/menu.h"
+#include "core/board.h"
+#include "core/game_state.h"
 #include "levels/level_flow.h"
 #include "render/hud_text.h"
 
@@ -14,7 +16,7 @@ namespace {
 
 using Key = sf::Keyboard::Key;
 
-// The aids (Backspace, U, H) and the legend (F1) sit on keys the game leaves unused.
+// The aids (Backspace, U, Y, H) and the legend (F1) sit on keys the game leaves unused.
 constexpr std::array kBindings{
     bothLayouts(Key::M, Action::ToggleMute),
     bothLayouts(Key::Escape, Action::LeaveLevel),
@@ -34,7 +36,36 @@ constexpr std::array kBindings{
     bothLayouts(Key::Backspace, Action::Undo),
     bothLayouts(Key::U, Action::Undo),
     bothLayouts(Key::H, Action::Hint),
+    bothLayouts(Key::Y, Action::Redo),
+    // A gamepad: B and Start as Escape, Back as R, X undo, Y hint, the d-pad and the stick
+    // as the arrows (A as Return: nothing in play).
+    onPad(PadButton::B, Action::LeaveLevel),
+    onPad(PadButton::Start, Action::LeaveLevel),
+    onPad(PadButton::Back, Action::RestartLevel),
+    onPad(PadButton::X, Action::Undo),
+    onPad(PadButton::Y, Action::Hint),
+    onPad(PadButton::Down, Action::MoveDown),
+    onPad(PadButton::Up, Action::MoveUp),
+    onPad(PadButton::Left, Action::MoveLeft),
+    onPad(PadButton::Right, Action::MoveRight),
 };
+
+// A left click on a cell in the block's row or column: the move of the direction key
+// towards it (one move, however far the cell). Anywhere else, nothing.
+Action moveTowards(sf::Vector2f at) {
+    if (at.x < 0.f || at.y < 0.f) return Action::None;
+    const auto column = static_cast<int>(at.x) / kTileSize;
+    const auto row = static_cast<int>(at.y) / kTileSize;
+    if (column >= kColumns || row >= kRows) return Action::None;
+    const int32_t block = playerCell.load();
+    const int blockColumn = columnOf(block);
+    const int blockRow = rowOf(block);
+    if (row == blockRow && column != blockColumn)
+        return column < blockColumn ? Action::MoveLeft : Action::MoveRight;
+    if (column == blockColumn && row != blockRow)
+        return row < blockRow ? Action::MoveUp : Action::MoveDown;
+    return Action::None;
+}
 
 class PlayScreen final : public ScreenPart {
 public:
@@ -42,6 +73,13 @@ public:
 
     Action actionFor(Input input, KeyboardLayout layout) const override {
         return actionIn(kBindings, input, layout);
+    }
+
+    // Left: a move towards the cell clicked; right: undo, as Backspace.
+    Action actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
+        if (click == Input::mouse(sf::Mouse::Left)) return moveTowards(at);
+        if (click == Input::mouse(sf::Mouse::Right)) return Action::Undo;
+        return Action::None;
     }
 
     // requestMove checks the move guards itself (moves left, moves enabled, the board's
@@ -58,6 +96,9 @@ public:
         case Action::MoveLeft: aids::playMove(Direction::Left); break;
         case Action::Undo:
             if (aids::undo() == aids::UndoOutcome::Undone) playAction(targets.audio, ActionSound::Undo);
+            break;
+        case Action::Redo:
+            if (aids::redo() == aids::RedoOutcome::Redone) playAction(targets.audio, ActionSound::Step);
             break;
         case Action::Hint: aids::askForHint(); break;
         case Action::ShowLegend: showLegend(); break;

@@ -25,6 +25,14 @@ public:
     // The part's bindings: the action of `input`, Action::None when it has none. An overlay
     // that binds an input takes it from the screen underneath.
     virtual Action actionFor(Input, KeyboardLayout) const { return Action::None; }
+    // A mouse button pressed at `at` (scene units): the action of a click there. A part
+    // that reads no places takes a click as it takes any other input.
+    virtual Action actionAt(Input click, sf::Vector2f /*at*/, KeyboardLayout layout) const {
+        return actionFor(click, layout);
+    }
+    // The pointer moved to `at` (scene units), or a button was pressed there: a part that
+    // highlights what is under the pointer does it here. Not an input press: no cool-down.
+    virtual void pointAt(sf::Vector2f /*at*/, const KeyTargets&) {}
     // Carries out one of its own actions; the guards of each action are in what it calls.
     virtual void perform(Action, const KeyTargets&) {}
 

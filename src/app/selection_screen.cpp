@@ -4,6 +4,8 @@
 #include "levels/selection.h"
 #include "render/hud_text.h"
 
+#include <SFML/Graphics/Rect.hpp>
+
 #include <array>
 
 namespace velmora {
@@ -18,7 +20,17 @@ constexpr std::array kBindings{
     bothLayouts(Key::Left, Action::PreviousLevel),
     bothLayouts(Key::Right, Action::NextLevel),
     bothLayouts(Key::K, Action::SkipLevel),
+    // A gamepad: A as Return, the d-pad and the stick as the arrows.
+    onPad(PadButton::A, Action::StartLevel),
+    onPad(PadButton::Left, Action::PreviousLevel),
+    onPad(PadButton::Right, Action::NextLevel),
 };
+
+// Where a click steps the choice: around each arrow as it rests at (130..170, 45..85) and
+// (790..830, 45..85), with room for its bob, whether it is drawn or not. A click anywhere
+// else on the board plays the level shown.
+const sf::FloatRect kLeftArrowArea{105.f, 30.f, 95.f, 70.f};
+const sf::FloatRect kRightArrowArea{760.f, 30.f, 95.f, 70.f};
 
 class SelectionScreen final : public ScreenPart {
 public:
@@ -26,6 +38,13 @@ public:
 
     Action actionFor(Input input, KeyboardLayout layout) const override {
         return actionIn(kBindings, input, layout);
+    }
+
+    Action actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
+        if (click != Input::mouse(sf::Mouse::Left)) return Action::None;
+        if (kLeftArrowArea.contains(at)) return Action::PreviousLevel;
+        if (kRightArrowArea.contains(at)) return Action::NextLevel;
+        return Action::StartLevel;
     }
 
     void perform(Action action, const KeyTargets& targets) override {

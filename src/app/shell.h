@@ -2,6 +2,7 @@
 // What the application owns for the whole run: the sound, the window and everything drawn
 // in it. Workers never touch these; they publish plain values the main loop applies.
 #include "app/audio.h"
+#include "app/player_input.h"
 #include "render/scene.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -12,6 +13,7 @@ struct Shell {
     Audio audio;
     sf::RenderWindow window;
     Scene scene;
+    InputMapping input;
 };
 
 } // namespace velmora

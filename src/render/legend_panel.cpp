@@ -46,16 +46,26 @@ void addPicture(sf::VertexArray& quads, int32_t code, unsigned sheetColumns, flo
 
 } // namespace
 
-LegendLayout layOutLegend(std::size_t rowCount) {
-    const float room = kRowsBottom - kRowsTop;
+std::vector<float> layOutLegend(std::size_t rowCount, std::optional<LegendGap> gap) {
+    const float gapHeight = gap ? gap->bottom - gap->top : 0.f;
+    const float room = kRowsBottom - kRowsTop - gapHeight;
     const float step = rowCount == 0 ? kMostRowStep
                                      : std::clamp(room / static_cast<float>(rowCount), kTile,
                                                   kMostRowStep);
-    return {kRowsTop, step};
+    std::vector<float> tops;
+    float top = kRowsTop;
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        if (gap && top < gap->bottom && top + kTile > gap->top) top = gap->bottom;
+        if (top + kTile > kRowsBottom) break;
+        tops.push_back(top);
+        top += step;
+    }
+    return tops;
 }
 
 void LegendPanel::build(const sf::Font& font, const std::string& title,
-                        const std::vector<LegendRow>& rows, const std::string& sheetPath) {
+                        const std::vector<LegendRow>& rows, const std::string& sheetPath,
+                        std::optional<LegendGap> gap) {
     backdrop.setPosition(kPanelPlace.vector());
     backdrop.setSize(kPanelSize.vector());
     backdrop.setFillColor(kPanelFill.color());
@@ -72,17 +82,16 @@ void LegendPanel::build(const sf::Font& font, const std::string& title,
     texts.emplace_back(fromWindows1252(title), font, kTitleSize);
     texts.back().setPosition(kTitlePlace.vector());
 
-    const LegendLayout layout = layOutLegend(rows.size());
-    float top = layout.firstRowTop;
-    for (const LegendRow& row : rows) {
-        if (top + kTile > kRowsBottom) break;
+    const std::vector<float> tops = layOutLegend(rows.size(), gap);
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        const LegendRow& row = rows[i];
+        const float top = tops[i];
         addRowPicture(row, font, top, haveSheet ? sheetColumns : 0);
         const bool twoLines = row.text.find('\n') != std::string::npos;
         const unsigned size = twoLines ? kTwoLineTextSize : kTextSize;
         texts.emplace_back(fromWindows1252(row.text), font, size);
         const float textHeight = static_cast<float>(twoLines ? 2 * size : size);
         texts.back().setPosition(kTextX, top + (kTile - textHeight) / 2.f - kTextRaise);
-        top += layout.rowStep;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <SFML/Graphics/VertexArray.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,19 +25,23 @@ struct LegendRow {
     std::string sign = {};
 };
 
-// Where each row goes: rows share the panel's height, never closer than a picture.
-struct LegendLayout {
-    float firstRowTop;
-    float rowStep;
+// A stretch of the panel's height the rows leave free: something drawn over the panel
+// there (the countdown level's moves left) stays readable.
+struct LegendGap {
+    float top;
+    float bottom;
 };
-LegendLayout layOutLegend(std::size_t rowCount);
+
+// The top of each row: rows share the panel's height, never closer than a picture, and
+// skip `gap`. Rows beyond what the panel holds get none.
+std::vector<float> layOutLegend(std::size_t rowCount, std::optional<LegendGap> gap = std::nullopt);
 
 class LegendPanel : public sf::Drawable {
 public:
     // Lays out the panel; the pictures come from the sheet at `sheetPath` (a sheet that
     // cannot be read leaves them blank). Rows beyond what the panel holds are left out.
     void build(const sf::Font& font, const std::string& title, const std::vector<LegendRow>& rows,
-               const std::string& sheetPath);
+               const std::string& sheetPath, std::optional<LegendGap> gap = std::nullopt);
 
 private:
     void addRowPicture(const LegendRow& row, const sf::Font& font, float top, unsigned sheetColumns);

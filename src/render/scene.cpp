@@ -23,7 +23,7 @@ constexpr Point kBlockStart{162.f, 162.f};
 constexpr Rgba kFlashRest{230, 230, 230, 0};
 constexpr Rgba kFadeRest{0, 0, 0, 0};
 constexpr Rgba kMenuBarTint{255, 127, 0, 255};
-constexpr Point kMenuBarSize{700.f, 68.f};
+constexpr Point kMenuBarSize{kMenuBarWidth, 68.f};
 constexpr Point kMenuBarStart{kMenuBarX, kMenuBarStartY};
 
 // Tip first; the arrows point outwards and bob towards the centre.

@@ -25,6 +25,7 @@ inline constexpr int kMenuEntryCount = 7;
 inline constexpr float kMenuBarX = 35.f;
 inline constexpr float kMenuBarTop = 126.f;
 inline constexpr float kMenuEntryStep = 64.f;
+inline constexpr float kMenuBarWidth = 700.f;
 inline constexpr float kMenuBarStartY = kMenuBarTop + kMenuEntryStep;
 
 // The drawables that need no graphics context (SFML ties every texture to one), so the

@@ -31,6 +31,7 @@ protected:
     void play(Direction d);
     void play(const std::string& letters);
     aids::UndoOutcome undo();
+    aids::RedoOutcome redo();
     // Lets every search asked so far answer, and shows the answers as the next frame would.
     aids::AidView answered();
 
@@ -98,6 +99,12 @@ inline void AidsEngine::play(const std::string& letters) {
 
 inline aids::UndoOutcome AidsEngine::undo() {
     const aids::UndoOutcome outcome = aids::undo();
+    waitForRest();
+    return outcome;
+}
+
+inline aids::RedoOutcome AidsEngine::redo() {
+    const aids::RedoOutcome outcome = aids::redo();
     waitForRest();
     return outcome;
 }

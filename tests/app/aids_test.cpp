@@ -4,6 +4,7 @@
 
 #include "app/aids/aids.h"
 #include "core/game_state.h"
+#include "core/move_count.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
 #include "levels/progress.h"
@@ -18,6 +19,7 @@
 namespace velmora {
 namespace {
 
+using aids::RedoOutcome;
 using aids::UndoOutcome;
 using testing::differences;
 using testing::liveSettled;
@@ -69,6 +71,82 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoCase{"move_budget", 20, 12}, UndoCase{"teleports", 22, 45},
                       UndoCase{"ice_and_keys", 23, 36}),
     [](const ::testing::TestParamInfo<UndoCase>& param) { return std::string(param.param.what); });
+
+// Redo plays again what undo took back, as many presses as were taken back, each to the
+// very board that press left (the engine's, as the settled model plays it), with the
+// moves counted again.
+class RedoReplays : public Aids, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(RedoReplays, EachRedoReturnsExactlyToTheBoardAfterItsMove) {
+    const UndoCase c = GetParam();
+    const std::string moves = std::string(levelSolution(c.level)).substr(0, c.count);
+    load(c.level);
+    std::vector<solver::SettledState> after;
+    std::vector<int32_t> madeAfter;
+    for (char letter : moves) {
+        const solver::SettledState before = liveSettled();
+        play(std::string(1, letter));
+        if (liveSettled() == before) continue;  // a press that changed nothing is not kept
+        after.push_back(liveSettled());
+        madeAfter.push_back(movesMade());
+    }
+    for (size_t k = after.size(); k-- > 0;) ASSERT_EQ(undo(), UndoOutcome::Undone);
+    ASSERT_EQ(liveSettled(), solver::initialState(c.level));
+
+    for (size_t k = 0; k < after.size(); ++k) {
+        SCOPED_TRACE("redoing press " + std::to_string(k) + " of " + moves);
+        ASSERT_EQ(redo(), RedoOutcome::Redone);
+        EXPECT_EQ(liveSettled(), after[k]) << differences(liveSettled(), after[k]);
+        EXPECT_EQ(movesMade(), madeAfter[k]);
+    }
+    EXPECT_EQ(redo(), RedoOutcome::NothingToRedo);
+    EXPECT_EQ(liveSettled(), modelAfter(c.level, moves));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealLevels, RedoReplays,
+    ::testing::Values(UndoCase{"steps", 0, 11}, UndoCase{"boost_chains", 7, 28},
+                      UndoCase{"gates", 9, 29}, UndoCase{"slides", 10, 24},
+                      UndoCase{"keys_and_doors", 17, 40}, UndoCase{"move_budget", 20, 12},
+                      UndoCase{"teleports", 22, 45}),
+    [](const ::testing::TestParamInfo<UndoCase>& param) { return std::string(param.param.what); });
+
+TEST_F(Aids, RedoRedoesOnlyAsManyPressesAsWereUndone) {
+    load(1);
+    play("RRR");
+    EXPECT_EQ(redo(), RedoOutcome::NothingToRedo);
+    ASSERT_EQ(undo(), UndoOutcome::Undone);
+    ASSERT_EQ(undo(), UndoOutcome::Undone);
+    EXPECT_EQ(redo(), RedoOutcome::Redone);
+    EXPECT_EQ(liveSettled(), modelAfter(1, "RR"));
+    EXPECT_EQ(redo(), RedoOutcome::Redone);
+    EXPECT_EQ(liveSettled(), modelAfter(1, "RRR"));
+    EXPECT_EQ(redo(), RedoOutcome::NothingToRedo);
+    EXPECT_EQ(movesMade(), 3);
+}
+
+TEST_F(Aids, ANewMoveClearsWhatCouldBeRedone) {
+    load(1);
+    play("RRR");
+    ASSERT_EQ(undo(), UndoOutcome::Undone);
+    ASSERT_EQ(undo(), UndoOutcome::Undone);
+    play("R");
+    EXPECT_EQ(redo(), RedoOutcome::NothingToRedo);
+    EXPECT_EQ(liveSettled(), modelAfter(1, "RR"));
+    // Undo still reaches back over the new move.
+    ASSERT_EQ(undo(), UndoOutcome::Undone);
+    EXPECT_EQ(liveSettled(), modelAfter(1, "R"));
+}
+
+TEST_F(Aids, RestartForgetsWhatCouldBeRedone) {
+    load(1);
+    play("RR");
+    ASSERT_EQ(undo(), UndoOutcome::Undone);
+    resetLevel();
+    waitForRest();
+    EXPECT_EQ(redo(), RedoOutcome::NothingToRedo);
+    EXPECT_EQ(liveSettled(), solver::initialState(1));
+}
 
 TEST_F(Aids, UndoAtTheStartChangesNothing) {
     load(6);

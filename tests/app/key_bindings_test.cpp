@@ -1,5 +1,7 @@
 #include "app/key_bindings.h"
 
+#include "app/screens.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -38,6 +40,7 @@ constexpr std::array kExpected{
     Row{Key::Backspace, {A::None, A::None, A::Undo}, {A::None, A::None, A::Undo}},
     Row{Key::U, {A::None, A::None, A::Undo}, {A::None, A::None, A::Undo}},
     Row{Key::H, {A::None, A::None, A::Hint}, {A::None, A::None, A::Hint}},
+    Row{Key::Y, {A::None, A::None, A::Redo}, {A::None, A::None, A::Redo}},
     // Keys the game does not use.
     Row{Key::X, {A::None, A::None, A::None}, {A::None, A::None, A::None}},
     Row{Key::Space, {A::None, A::None, A::None}, {A::None, A::None, A::None}},
@@ -55,6 +58,37 @@ TEST(KeyBindings, EveryKeyOnEveryScreenWithBothLayouts) {
                 << "key " << row.key << ", QWERTY, screen " << s;
         }
     }
+}
+
+Action padActionFor(PadButton button, KeyboardLayout layout, Screen screen) {
+    return screenShownFor(screen).actionFor(Input::pad(button), layout);
+}
+
+// The gamepad's buttons act as keys: the d-pad and stick as the arrows, A as Return, B and
+// Start as Escape, Back as R, X as Backspace (undo), Y as H (hint); on every screen and
+// with both layouts they do exactly what their key does.
+TEST(KeyBindings, EachPadButtonDoesWhatItsKeyDoes) {
+    const struct {
+        PadButton button;
+        Key key;
+    } rows[] = {{PadButton::Up, Key::Up},       {PadButton::Down, Key::Down},
+                {PadButton::Left, Key::Left},   {PadButton::Right, Key::Right},
+                {PadButton::A, Key::Return},    {PadButton::B, Key::Escape},
+                {PadButton::Start, Key::Escape}, {PadButton::Back, Key::R},
+                {PadButton::X, Key::Backspace}, {PadButton::Y, Key::H}};
+    for (const auto& row : rows)
+        for (Screen screen : kScreens)
+            for (KeyboardLayout layout : {KeyboardLayout::Azerty, KeyboardLayout::Qwerty})
+                EXPECT_EQ(padActionFor(row.button, layout, screen), actionFor(row.key, layout, screen))
+                    << "pad button " << static_cast<int>(row.button) << ", screen "
+                    << static_cast<int>(screen);
+}
+
+TEST(KeyBindings, AMouseButtonIsNoKey) {
+    for (Screen screen : kScreens)
+        for (sf::Mouse::Button button : {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle})
+            EXPECT_EQ(screenShownFor(screen).actionFor(Input::mouse(button), KeyboardLayout::Azerty),
+                      A::None);
 }
 
 } // namespace

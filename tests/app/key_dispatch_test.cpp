@@ -2,7 +2,9 @@
 
 #include "app/legend.h"
 #include "app/menu.h"
+#include "app/screens.h"
 
+#include "core/board.h"
 #include "core/game_state.h"
 #include "core/move_count.h"
 #include "levels/settings.h"
@@ -172,6 +174,126 @@ TEST_F(KeyDispatch, TheLegendTakesTheKeyThatClosesIt) {
         key(Key::F1);
         EXPECT_FALSE(legendShown()) << (selecting ? "selection" : "menu");
     }
+}
+
+// The middle of a cell, in scene units, as a click through the window's view gives it.
+sf::Vector2f middleOf(int cell) {
+    return {static_cast<float>(columnOf(cell) * kTileSize + kTileSize / 2),
+            static_cast<float>(rowOf(cell) * kTileSize + kTileSize / 2)};
+}
+
+// A left click in play on a cell of the block's row or column makes the one move of the
+// direction key towards it; anywhere else it does nothing.
+TEST_F(KeyDispatch, AClickInPlayMovesOnceTowardsTheCell) {
+    struct Case { int clickedFromBlock; int moved; };
+    const Case cases[] = {
+        {+1, +1}, {-1, -1}, {+30, +30}, {-30, -30},
+        {+3, +1}, {-60, -30},  // further along the row or column: still one move
+        {+31, 0}, {-29, 0},    // off the row and the column
+        {0, 0},                // the block itself
+    };
+    for (const Case& c : cases) {
+        resetGameState();
+        testing::layBoard({"#####", "#ooo#", "#oSo#", "#ooo#", "#####"});
+        currentLevel = 0;
+        const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+        handlePress(targets, Press::click(sf::Mouse::Left, middleOf(start + c.clickedFromBlock)));
+        clock.advance(100);
+        clock.settle();
+        EXPECT_EQ(playerCell.load(), start + c.moved) << "clicked " << c.clickedFromBlock;
+    }
+}
+
+TEST_F(KeyDispatch, AClickOutsideTheBoardOrWithTheMiddleButtonDoesNothing) {
+    const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+    for (const Press& press : {Press::click(sf::Mouse::Left, {-5.f, middleOf(start).y}),
+                               Press::click(sf::Mouse::Left, {middleOf(start).x, 700.f}),
+                               Press::click(sf::Mouse::Middle, middleOf(start + 1))}) {
+        handlePress(targets, press);
+        clock.advance(100);
+        EXPECT_EQ(playerCell.load(), start);
+    }
+}
+
+// The legend closes on a click as on a key, and the click goes no further; M mutes with
+// the legend open and leaves it open.
+TEST_F(KeyDispatch, TheLegendClosesOnAClickAndLetsMuteThrough) {
+    const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+    handleKeyPress(targets, Key::F1);
+    clock.advance(100);
+    ASSERT_TRUE(legendShown());
+    handleKeyPress(targets, Key::M);
+    clock.advance(100);
+    EXPECT_TRUE(legendShown());
+    EXPECT_FLOAT_EQ(audio.music.getVolume(), 0.f);
+    handleKeyPress(targets, Key::M);
+    clock.advance(100);
+    EXPECT_TRUE(legendShown());
+    EXPECT_FLOAT_EQ(audio.music.getVolume(), 100.f);
+
+    handlePress(targets, Press::click(sf::Mouse::Left, middleOf(start + 1)));
+    clock.advance(100);
+    EXPECT_FALSE(legendShown());
+    EXPECT_EQ(playerCell.load(), start);
+
+    handleKeyPress(targets, Key::F1);
+    clock.advance(100);
+    handlePress(targets, Press::pad(PadButton::A));
+    clock.advance(100);
+    EXPECT_FALSE(legendShown()) << "a pad button closes it too";
+}
+
+TEST_F(KeyDispatch, APadDirectionMovesAsItsArrowKey) {
+    const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+    handlePress(targets, Press::pad(PadButton::Right));
+    clock.advance(100);
+    clock.settle();
+    EXPECT_EQ(playerCell.load(), start + 1);
+}
+
+// The menu: the entry under the pointer is highlighted (the bar at its specified place),
+// a left click carries it out; beside the entries nothing happens.
+TEST_F(KeyDispatch, ThePointerHighlightsAMenuEntryAndAClickCarriesItOut) {
+    currentLevel = -1;
+    progress = -1;
+    const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+    const auto entryPoint = [](int entry) {
+        return sf::Vector2f{300.f, kMenuBarTop + kMenuEntryStep * static_cast<float>(entry) + 30.f};
+    };
+    handlePointer(targets, entryPoint(3));
+    EXPECT_EQ(menuCursor, 3);
+    EXPECT_FLOAT_EQ(menuBarPosition.y, kMenuBarTop + 3 * kMenuEntryStep);
+    handlePointer(targets, entryPoint(0));  // Continue is hidden without progress
+    EXPECT_EQ(menuCursor, 3);
+    handlePointer(targets, {900.f, entryPoint(5).y});  // beside the entries
+    EXPECT_EQ(menuCursor, 3);
+
+    const KeyboardLayout before = settings.keyboardLayout;
+    handlePress(targets, Press::click(sf::Mouse::Left, entryPoint(3)));
+    clock.advance(100);
+    EXPECT_NE(settings.keyboardLayout, before) << "a click on Keyboard flips it";
+    handlePress(targets, Press::click(sf::Mouse::Right, entryPoint(3)));
+    clock.advance(100);
+    EXPECT_NE(settings.keyboardLayout, before) << "the right button does nothing";
+
+    // A click without a move before it still lands on the entry under it.
+    handlePress(targets, Press::click(sf::Mouse::Left, entryPoint(6)));
+    clock.advance(100);
+    EXPECT_EQ(quits, 1);
+    resetMenu();
+}
+
+TEST(SelectionClicks, TheArrowsStepAndTheBoardPlays) {
+    const ScreenPart& selection = screenShownFor(Screen::Selection);
+    const auto click = [&selection](sf::Mouse::Button button, sf::Vector2f at) {
+        return selection.actionAt(Input::mouse(button), at, KeyboardLayout::Azerty);
+    };
+    EXPECT_EQ(click(sf::Mouse::Left, {150.f, 65.f}), Action::PreviousLevel);
+    EXPECT_EQ(click(sf::Mouse::Left, {185.f, 60.f}), Action::PreviousLevel);  // bobbed
+    EXPECT_EQ(click(sf::Mouse::Left, {810.f, 65.f}), Action::NextLevel);
+    EXPECT_EQ(click(sf::Mouse::Left, {480.f, 320.f}), Action::StartLevel);
+    EXPECT_EQ(click(sf::Mouse::Left, {20.f, 620.f}), Action::StartLevel);
+    EXPECT_EQ(click(sf::Mouse::Right, {480.f, 320.f}), Action::None);
 }
 
 } // namespace

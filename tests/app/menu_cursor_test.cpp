@@ -104,3 +104,52 @@ TEST_F(MenuPlacement, EscapeRefusedDuringAFadeLeavesTheCursorAlone) {
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+sf::Vector2f onEntry(int32_t entry, float dy = 32.f) {
+    return {300.f, kMenuBarTop + kMenuEntryStep * static_cast<float>(entry) + dy};
+}
+
+class MenuPointer : public ::testing::Test {
+protected:
+    void SetUp() override { resetProcessState(); }
+    void TearDown() override { resetProcessState(); }
+};
+
+// Each entry's place is its bar's: from its top to the next entry's top, across the bar.
+TEST_F(MenuPointer, TheEntryUnderThePointerIsTheOneWhoseBarIsThere) {
+    progress = 3;
+    for (int32_t entry = 0; entry < kMenuEntryCount; ++entry) {
+        EXPECT_EQ(menuEntryAt(onEntry(entry, 0.f)), entry);
+        EXPECT_EQ(menuEntryAt(onEntry(entry, kMenuEntryStep - 1.f)), entry);
+    }
+    EXPECT_EQ(menuEntryAt({kMenuBarX - 1.f, onEntry(2).y}), std::nullopt);
+    EXPECT_EQ(menuEntryAt({kMenuBarX + kMenuBarWidth, onEntry(2).y}), std::nullopt);
+    EXPECT_EQ(menuEntryAt(onEntry(0, -1.f)), std::nullopt);  // the title
+    EXPECT_EQ(menuEntryAt(onEntry(7, 0.f)), std::nullopt);   // below Quit
+}
+
+TEST_F(MenuPointer, ContinueIsOutOfReachWithoutProgress) {
+    progress = -1;
+    EXPECT_EQ(menuEntryAt(onEntry(0)), std::nullopt);
+    EXPECT_EQ(menuEntryAt(onEntry(1)), 1);
+}
+
+// Highlighting plays the select sound once per change of entry, and puts the bar where Up
+// and Down put it.
+TEST_F(MenuPointer, PointingAtAnotherEntryMovesTheBarWithOneSound) {
+    progress = 3;
+    menuCursor = 1;
+    EXPECT_EQ(pointMenuCursorAt(4), MenuOutcome::PlaySelectSound);
+    EXPECT_EQ(menuCursor, 4);
+    EXPECT_FLOAT_EQ(menuBarPosition.x, kMenuBarX);
+    EXPECT_FLOAT_EQ(menuBarPosition.y, kMenuBarTop + 4 * kMenuEntryStep);
+    EXPECT_EQ(pointMenuCursorAt(4), MenuOutcome::Nothing);
+    EXPECT_EQ(pointMenuCursorAt(0), MenuOutcome::PlaySelectSound);
+    EXPECT_FLOAT_EQ(menuBarPosition.y, kMenuBarTop);
+}
+
+} // namespace
+} // namespace velmora

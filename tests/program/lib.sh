@@ -222,11 +222,30 @@ press() {
 # cool-down of a slow frame.
 PRESS_SETTLE_MS=1000
 press_until() {  # press_until seconds key check...
-    local seconds=$1 key=$2
-    shift 2
+    local key=$2
+    send_key() { xdotool key "$key"; }
+    act_until send_key "$@"
+}
+
+# Clicks the mouse button (1 left, 2 middle, 3 right) at the window's pixel (x, y).
+click_at() {  # click_at button x y
+    xdotool mousemove --window "$WINDOW" "$2" "$3" click "$1"
+}
+
+# Clicks as press_until presses: again only when the click showed no effect.
+click_until() {  # click_until seconds button x y check...
+    local seconds=$1 button=$2 x=$3 y=$4
+    shift 4
+    send_click() { click_at "$button" "$x" "$y"; }
+    act_until send_click "$seconds" "button $button at $x,$y" "$@"
+}
+
+act_until() {  # act_until sender seconds what check...
+    local sender=$1 seconds=$2 what=$3
+    shift 3
     local deadline=$(($(now_ms) + seconds * 1000)) looks settle presses=0
     while [ "$(now_ms)" -lt "$deadline" ]; do
-        xdotool key "$key"
+        "$sender"
         presses=$((presses + 1))
         looks=0
         settle=$(($(now_ms) + PRESS_SETTLE_MS))
@@ -237,7 +256,7 @@ press_until() {  # press_until seconds key check...
             sleep 0.1
         done
     done
-    log "$key pressed $presses times in $seconds s without: $*"
+    log "$what pressed $presses times in $seconds s without: $*"
     return 1
 }
 

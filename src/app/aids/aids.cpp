@@ -98,6 +98,18 @@ UndoOutcome undo() {
     return UndoOutcome::Undone;
 }
 
+RedoOutcome redo() {
+    AidState& a = state();
+    if (!followBoard(a) || a.history.redoDepth() == 0) return RedoOutcome::NothingToRedo;
+    if (!engineAtRest()) return RedoOutcome::Dropped;
+    const auto again = a.history.playAgain();
+    solver::writeLiveState(again->state);
+    if (again->counted) addMadeMove();
+    dropShown(a);
+    ask(a, Question::StillWinnable);
+    return RedoOutcome::Redone;
+}
+
 void askForHint() {
     AidState& a = state();
     if (!followBoard(a) || a.hintSearched || a.deadEnd) return;

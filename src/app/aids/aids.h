@@ -1,6 +1,7 @@
 #pragma once
-// The player's aids in play: undo (Backspace, U), a hint (H) and the notice that the level
-// can no longer be won. Main thread only; the searches run on the aids' own worker.
+// The player's aids in play: undo (Backspace, U), redo (Y), a hint (H) and the notice that
+// the level can no longer be won. Main thread only; the searches run on the aids' own
+// worker.
 //
 // The aids follow the level the board holds as loaded. A new level generation (a load, a
 // restart, a skip, the end of the game) drops the history, the notice and the hint; going
@@ -26,6 +27,16 @@ enum class UndoOutcome {
 // Takes back the last press that changed the board: the settled board before it is put
 // back at once, with the block, the budget, the gate phase and the keys.
 UndoOutcome undo();
+
+enum class RedoOutcome {
+    Redone,
+    NothingToRedo,  // nothing was taken back since the last press, or no level followed
+    Dropped,        // the block is not at rest
+};
+// Plays again the last press undo took back: the settled board it left is put back at
+// once, as undo puts back the one before it. A press that changes the board forgets
+// everything that could be played again.
+RedoOutcome redo();
 
 // Asks for the first move of a solution from the board as it stands; ignored while an
 // earlier hint is still being searched.

@@ -10,6 +10,7 @@ void UndoHistory::start(int level, uint32_t generation) {
     ++version_;
     current_ = solver::initialState(level);
     entries_.clear();
+    takenBack_.clear();
 }
 
 void UndoHistory::forget(uint32_t generation) {
@@ -17,6 +18,7 @@ void UndoHistory::forget(uint32_t generation) {
     generation_ = generation;
     ++version_;
     entries_.clear();
+    takenBack_.clear();
 }
 
 const TeleportPairs& UndoHistory::pairs() const { return teleportPairs(level_); }
@@ -27,6 +29,7 @@ bool UndoHistory::play(Direction d) {
     if (!outcome) return false;
     entries_.push_back({current_, outcome->counted});
     current_ = outcome->state;
+    takenBack_.clear();
     ++version_;
     return true;
 }
@@ -35,9 +38,20 @@ std::optional<UndoHistory::TakenBack> UndoHistory::takeBack() {
     if (entries_.empty()) return std::nullopt;
     const Entry last = entries_.back();
     entries_.pop_back();
-    current_ = last.before;
+    takenBack_.push_back({current_, last.counted});
+    current_ = last.board;
     ++version_;
-    return TakenBack{last.before, last.counted};
+    return TakenBack{last.board, last.counted};
+}
+
+std::optional<UndoHistory::PlayedAgain> UndoHistory::playAgain() {
+    if (takenBack_.empty()) return std::nullopt;
+    const Entry again = takenBack_.back();
+    takenBack_.pop_back();
+    entries_.push_back({current_, again.counted});
+    current_ = again.board;
+    ++version_;
+    return PlayedAgain{again.board, again.counted};
 }
 
 } // namespace velmora::aids

@@ -1,7 +1,9 @@
 #pragma once
 // The key presses of the level on the board, kept as settled boards so that one can be
 // taken back exactly: each entry is the board as it stood before a press that changed it.
-// Only the settled model plays the moves here; the engine plays them on the board.
+// What was taken back is kept too, as the boards the presses left, so it can be played
+// again (redo) until a new press changes the board. Only the settled model plays the
+// moves here; the engine plays them on the board.
 #include "solver/settled_model.h"
 
 #include <cstdint>
@@ -24,7 +26,8 @@ public:
     const solver::SettledState& current() const { return current_; }
 
     // Plays d on the current board; false when the press changes nothing there (a wall,
-    // no move left) and nothing was kept.
+    // no move left) and nothing was kept. A press that changes the board forgets what
+    // could be played again.
     bool play(Direction d);
 
     struct TakenBack {
@@ -34,13 +37,21 @@ public:
     // The last press taken back, or nothing at the level's start.
     std::optional<TakenBack> takeBack();
 
+    struct PlayedAgain {
+        solver::SettledState state;  // the board the press left, now current again
+        bool counted;                // the press used a move
+    };
+    // The last press taken back, played again; nothing when none is left to play again.
+    std::optional<PlayedAgain> playAgain();
+
     size_t depth() const { return entries_.size(); }
+    size_t redoDepth() const { return takenBack_.size(); }
     // Rises with every change of the current board: an answer about an older one is stale.
     uint64_t version() const { return version_; }
 
 private:
     struct Entry {
-        solver::SettledState before;
+        solver::SettledState board;  // before the press (undo), or after it (redo)
         bool counted;
     };
     int level_ = -1;
@@ -48,6 +59,8 @@ private:
     uint64_t version_ = 0;
     solver::SettledState current_{};
     std::vector<Entry> entries_;
+    // Each entry's board is the one its press left; the last taken back comes last.
+    std::vector<Entry> takenBack_;
 };
 
 } // namespace velmora::aids
