@@ -251,7 +251,7 @@ TEST_F(KeyDispatch, APadDirectionMovesAsItsArrowKey) {
     EXPECT_EQ(playerCell.load(), start + 1);
 }
 
-// The menu: the entry under the pointer is highlighted (the bar at its specified place),
+// The menu: the entry under the pointer is highlighted (the bar at its usual place),
 // a left click carries it out; beside the entries nothing happens.
 TEST_F(KeyDispatch, ThePointerHighlightsAMenuEntryAndAClickCarriesItOut) {
     currentLevel = -1;

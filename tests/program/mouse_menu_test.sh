@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The menu with the mouse, in a 600 x 400 window (the scene at 0.625, so every place goes
-# through the window's view): the entry under the pointer takes the bar at its specified
+# through the window's view): the entry under the pointer takes the bar at its usual
 # place, Continue stays out of reach without progress, the pointer beside the entries
 # changes nothing, a left click on an option flips it as Return does, and a click on Quit
 # ends the game with status 0 and the options saved.
