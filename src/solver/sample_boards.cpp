@@ -11,16 +11,16 @@ namespace {
 constexpr int kMostRandomKeys = 24;
 constexpr int kWalks = 3000;  // enough for most levels; a level with fewer boards gives fewer
 // Enough to settle every board of the catalogue: a board none of them settles is left out.
-constexpr uint64_t kShortestSortingBudget = 1'000'000;
+constexpr uint64_t kBestFirstSortingBudget = 1'000'000;
 constexpr uint64_t kDepthFirstSortingBudget = 4'000'000;
 
-// Depth first is quickest on most boards; best first settles the boards of wide rooms of
-// ice that depth first wanders through.
+// Depth first is quickest on most boards; best first (after a win, not the shortest one)
+// settles the boards of wide rooms of ice that depth first wanders through.
 Verdict sortBoard(const SettledState& board, const TeleportPairs& pairs) {
     const Verdict quick = stillWinnable(board, pairs);
     if (quick != Verdict::OverBudget) return quick;
-    const Verdict shortest = solveShortest(board, pairs, kShortestSortingBudget).solved;
-    if (shortest != Verdict::OverBudget) return shortest;
+    const Verdict near = findNearWin(board, pairs, kBestFirstSortingBudget).found;
+    if (near != Verdict::OverBudget) return near;
     return stillWinnable(board, pairs, kDepthFirstSortingBudget);
 }
 

@@ -77,16 +77,24 @@ bool provenWinnable(const solver::SettledState& board, const TeleportPairs& pair
     if (solver::isFinished(board)) return true;
     const solver::Verdict quick = solver::stillWinnable(board, pairs);
     if (quick != solver::Verdict::OverBudget) return quick == solver::Verdict::Yes;
-    return solver::solveShortest(board, pairs).solved == solver::Verdict::Yes;
+    return solver::findNearWin(board, pairs).found == solver::Verdict::Yes;
 }
 
 // The boards of the hint benchmark: from each one the level can still be won from, the
 // hinted key keeps it winnable; no lost one is taken for winnable. The
 // levels with a kind of search of their own (arrows, gates, a loop, keys, the ice rink,
-// teleporters): all thirty take minutes, too long for the sanitizer builds.
+// teleporters): all thirty take minutes, too long for the sanitizer builds. Those, many
+// times slower, leave out the teleporters' level too: sorting its lost boards is most of the
+// test's time, and the searches it runs are the same as on the others.
+#ifdef VELMORA_SANITIZED_BUILD
+constexpr int kBenchmarkLevels[] = {3, 7, 9, 12, 17, 19};
+#else
+constexpr int kBenchmarkLevels[] = {3, 7, 9, 12, 17, 19, 22};
+#endif
+
 TEST(AidSearch, FromEveryBenchmarkBoardTheHintKeepsTheLevelWinnable) {
     const std::atomic<bool> never{false};
-    for (const int level : {3, 7, 9, 12, 17, 19, 22}) {
+    for (const int level : kBenchmarkLevels) {
         SCOPED_TRACE("level index " + std::to_string(level));
         const TeleportPairs& pairs = teleportPairs(level);
         const solver::SampledBoards boards =
