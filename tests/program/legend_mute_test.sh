@@ -32,15 +32,7 @@ check "and moves nothing" block_on 26 15
 close_game
 check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 
-# Loudness per quarter second, read as a story: music, then at least a second of silence
-# (M), then music again (M once more).
-"$VELMORA_TEST_TOOLS/wav_levels" "$recording" 250 >"$WORK/levels.txt"
-story=$(awk '
-    $1 >= 0.01 { phase = (phase == 0 ? 1 : phase == 2 && quiet >= 4 ? 3 : phase) }
-    $1 <= 0.0005 && phase >= 1 && phase < 3 { phase = 2; quiet++ }
-    $1 > 0.0005 && phase == 2 && quiet < 4 { quiet = 0 }
-    END { print phase + 0, quiet + 0 }' "$WORK/levels.txt")
-read -r phase quiet <<<"$story"
+read -r phase quiet <<<"$(mute_story "$recording")"
 check "music before M" [ "$phase" -ge 1 ]
 check "a second of silence after M with the legend open (quiet quarters: $quiet)" [ "$quiet" -ge 4 ]
 check "music back after the second M" [ "$phase" -eq 3 ]

@@ -516,3 +516,15 @@ run_to_end() {
     start_game
     wait_exit "$1"
 }
+
+# A recording's loudness per quarter second, read as a story: music, then at least a second
+# of silence (M), then music again (M once more), so the silence is the mute, not the music
+# ending. Prints "phase quiet": phase 3 is the whole story, quiet the silent quarters.
+mute_story() {  # recording
+    "$VELMORA_TEST_TOOLS/wav_levels" "$1" 250 >"$WORK/levels.txt"
+    awk '
+        $1 >= 0.01 { phase = (phase == 0 ? 1 : phase == 2 && quiet >= 4 ? 3 : phase) }
+        $1 <= 0.0005 && phase >= 1 && phase < 3 { phase = 2; quiet++ }
+        $1 > 0.0005 && phase == 2 && quiet < 4 { quiet = 0 }
+        END { print phase + 0, quiet + 0 }' "$WORK/levels.txt"
+}
