@@ -4,6 +4,7 @@
 #include "app/audio.h"
 #include "app/legend.h"
 #include "app/menu.h"
+#include "levels/catalogue.h"
 #include "levels/level_flow.h"
 #include "render/hud_text.h"
 
@@ -69,7 +70,9 @@ public:
     void addLayers(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink) override {
         showText(scene.levelNameText, info.levelName);
         sink.add(Layer::LevelName);
-        showText(scene.levelNumberText, levelNumber(info.currentLevel));
+        // A level from a file is numbered by its place in the pack.
+        const int32_t level = info.currentLevel;
+        showText(scene.levelNumberText, levelNumber(isCustomLevel(level) ? level - kLevelCount : level));
         sink.add(Layer::LevelNumber);
         sink.add(Layer::Help);
         addMovesLeft(scene, info, sink);
