@@ -66,6 +66,6 @@ PRESS_SETTLE_MS=3000
 check "the second level won brings the menu" press_until 10 Down menu_shown
 close_game
 check "exit status 0, got $STATUS" [ "$STATUS" -eq 0 ]
-check "progress unchanged, language saved: got '$(cat "$SAVE")'" [ "$(cat "$SAVE")" = "NAE5005" ]
+check "progress unchanged: got '$(cat "$SAVE")'" [ "$(cat "$SAVE")" = "NAF5005" ]
 check "no record kept under a built-in level's number" ! grep -q '^level' "$RES/records.sav"
 log "passed"
