@@ -3,6 +3,7 @@
 #include "core/tile_codes.h"
 #include "levels/level_data.h"
 #include "levels/level_file.h"
+#include "levels/level_hash.h"
 
 #include <algorithm>
 #include <mutex>
@@ -27,6 +28,7 @@ struct CustomLevel {
     int32_t moveBudget = -1;
     TeleportPairs teleports;
     LevelGrid grid{};
+    uint64_t hash = 0;
 };
 
 LevelCatalogue catalogue;
@@ -111,12 +113,14 @@ void setCustomLevels(const std::vector<LevelFile>& levels, const std::vector<std
         const LevelFile& level = levels[i];
         const std::string& name = level.name.empty() && i < fallbackNames.size() ? fallbackNames[i] : level.name;
         customLevels.push_back({name, level.nameEn.empty() ? name : level.nameEn, level.moves,
-                                teleportPairsOf(level), storedGrid(level.codes)});
+                                teleportPairsOf(level), storedGrid(level.codes), levelContentHash(level)});
     }
 }
 
 int levelSlotCount() { return kLevelCount + static_cast<int>(customLevels.size()); }
 
 bool isCustomLevel(int level) { return level >= kLevelCount && level < levelSlotCount(); }
+
+uint64_t customLevelHash(int level) { return customLevel(level).hash; }
 
 } // namespace velmora

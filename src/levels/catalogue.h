@@ -39,5 +39,7 @@ void setCustomLevels(const std::vector<LevelFile>& levels, const std::vector<std
 int levelSlotCount();
 // A level of a file from outside: it never raises progress, and has no stored solution.
 bool isCustomLevel(int level);
+// The content hash (levelContentHash) a custom level's record is kept under.
+uint64_t customLevelHash(int level);
 
 } // namespace velmora

@@ -85,11 +85,11 @@ void endPack() {
 }
 
 // The first frame of a fade: the level counts as finished when its own board holds no
-// cell left to visit, whatever K asked for. A custom level keeps no record and raises
-// nothing.
+// cell left to visit, whatever K asked for. A custom level raises no progress, so its fade
+// is no won level for the save.
 void noteFinishedLevel(int32_t level) {
-    if (isCustomLevel(level) || loadedLevel.load() != level || levelLoading.load() || !isLevelFinished()) return;
-    wonLevel = level;
+    if (loadedLevel.load() != level || levelLoading.load() || !isLevelFinished()) return;
+    if (!isCustomLevel(level)) wonLevel = level;
     if (onLevelFinished) onLevelFinished(level);
 }
 

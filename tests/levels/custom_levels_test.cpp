@@ -8,8 +8,10 @@
 #include "levels/catalogue.h"
 #include "levels/level_file.h"
 #include "levels/level_flow.h"
+#include "levels/level_hash.h"
 #include "levels/levels_state.h"
 #include "levels/progress.h"
+#include "levels/records.h"
 #include "support/virtual_clock.h"
 
 #include <gtest/gtest.h>
@@ -94,8 +96,8 @@ TEST_F(CustomLevels, TakeTheSlotsAfterTheBuiltInLevels) {
 TEST_F(CustomLevels, APackPlaysToItsEndThenTheMenuWithTheProgressAsItWas) {
     restoreProgress(4);
     const int32_t stored = progressToStore();
-    bool reported = false;
-    onLevelFinished = [&](int32_t) { reported = true; };
+    std::vector<int32_t> finished;
+    onLevelFinished = [&](int32_t level) { finished.push_back(level); };
     load(kFirst);
     EXPECT_EQ(movesLeft.load(), -1);
     EXPECT_EQ(finishLevel(), CompletionOutcome::NextLevel);
@@ -109,7 +111,7 @@ TEST_F(CustomLevels, APackPlaysToItsEndThenTheMenuWithTheProgressAsItWas) {
     EXPECT_EQ(progress.load(), 4);
     EXPECT_EQ(progressToStore(), stored);
     EXPECT_EQ(progressToKeep(), stored);
-    EXPECT_FALSE(reported);  // no record, no banner for a level from a file
+    EXPECT_EQ(finished, (std::vector<int32_t>{kFirst, kFirst + 1}));  // for their records
 }
 
 TEST_F(CustomLevels, EscapeKeepsTheProgressAndTheMenuResumesThePackLevel) {
@@ -137,6 +139,32 @@ TEST_F(CustomLevels, ContinueTakesTheProgressOnceThePackLevelIsGone) {
     currentLevel = -1;
     continueGame();
     EXPECT_EQ(currentLevel.load(), 6);
+}
+
+// A record belongs to what the level is: a copy under another name finds it, an edit
+// (another budget) starts afresh, and built-in records are untouched.
+TEST_F(CustomLevels, RecordsFollowTheLevelsContent) {
+    forgetRecords();
+    LevelFile level = smallLevel("Original", -1);
+    LevelFile copy = level;
+    copy.name = "Copy";
+    LevelFile edited = level;
+    edited.moves = 20;
+    LevelFile swapped = level;
+    swapped.teleporters = {{level.teleporters[0].second, level.teleporters[0].first}};
+    EXPECT_EQ(levelContentHash(copy), levelContentHash(level));
+    EXPECT_EQ(levelContentHash(swapped), levelContentHash(level));
+    EXPECT_NE(levelContentHash(edited), levelContentHash(level));
+
+    setCustomLevels({level}, {""});
+    EXPECT_TRUE(noteLevelFinished(kFirst, 12));
+    EXPECT_FALSE(noteLevelFinished(kFirst, 14));
+    EXPECT_EQ(fewestMovesFor(kFirst), 12);
+    setCustomLevels({edited, copy}, {"", ""});
+    EXPECT_EQ(fewestMovesFor(kFirst), std::nullopt);
+    EXPECT_EQ(fewestMovesFor(kFirst + 1), 12);
+    EXPECT_EQ(currentRecords().fewestMoves, Records{}.fewestMoves);
+    forgetRecords();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # --play with a pack of two level files: the game opens on the first, its win brings the
-# second, and after the second the main menu; the save keeps the built-in progress as it was.
+# second, and after the second the main menu; the save keeps the built-in progress as it was
+# and the records keep the pack's levels by their content.
 source "$(dirname "$0")/lib.sh"
 
 mkdir "$WORK/pack"
@@ -68,4 +69,5 @@ close_game
 check "exit status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 check "progress unchanged: got '$(cat "$SAVE")'" [ "$(cat "$SAVE")" = "NAF5005" ]
 check "no record kept under a built-in level's number" ! grep -q '^level' "$RES/records.sav"
+check "a record for each pack level, by its content" [ "$(grep -c '^custom [0-9a-f]\{16\} [12]$' "$RES/records.sav")" -eq 2 ]
 log "passed"
