@@ -1,3 +1,3 @@
-#include "app/start_up.h"
+#include "app/command_line.h"
 
-int main() { return velmora::startUp(); }
+int main(int argc, char** argv) { return velmora::runCommandLine({argv + 1, argv + argc}); }

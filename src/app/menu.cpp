@@ -76,6 +76,12 @@ void switchLanguage() {
     settings.language =
         settings.language == Language::French ? Language::English : Language::French;
     setEntriesForLanguage();
+    // A pack level left with Escape is what Continue takes up: its name, not a built-in one.
+    const int32_t left = lastLeftLevel.load();
+    if (isCustomLevel(left) && loadedLevel.load() == left) {
+        showLevelName(left);
+        return;
+    }
     const int32_t reached = progress.load();
     if (reached >= 0 && reached < kLevelCount) showLevelName(reached);
 }

@@ -6,6 +6,7 @@
 #include "app/menu.h"
 #include "core/board.h"
 #include "core/game_state.h"
+#include "levels/catalogue.h"
 #include "levels/level_flow.h"
 #include "render/hud_text.h"
 
@@ -110,7 +111,9 @@ public:
     void addLayers(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink) override {
         showText(scene.levelNameText, info.levelName);
         sink.add(Layer::LevelName);
-        showText(scene.levelNumberText, levelNumber(info.currentLevel));
+        // A level from a file is numbered by its place in the pack.
+        const int32_t level = info.currentLevel;
+        showText(scene.levelNumberText, levelNumber(isCustomLevel(level) ? level - kLevelCount : level));
         sink.add(Layer::LevelNumber);
         sink.add(Layer::Help);
         addMovesLeft(scene, info, sink);

@@ -64,8 +64,13 @@ private:
 void connectRecords() {
     readRecordsFile();
     onLevelFinished = [](int32_t level) {
-        const std::optional<int32_t> before = fewestMovesOf(level);
         const int32_t moves = movesMade();
+        // A level from a file has a record but no par: it gets no banner.
+        if (isCustomLevel(level)) {
+            keepWonLevel(level, moves);
+            return;
+        }
+        const std::optional<int32_t> before = fewestMovesOf(level);
         keepWonLevel(level, moves);
         noteLevelWon({level, moves, levelPar(level), before});
     };

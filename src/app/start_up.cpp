@@ -13,7 +13,9 @@
 #include "app/worker_inventory.h"
 #include "core/board.h"
 #include "core/tile_codes.h"
+#include "core/game_state.h"
 #include "levels/catalogue.h"
+#include "levels/level_flow.h"
 #include "levels/save_file.h"
 #include "render/overlay_texts.h"
 #include "render/scene.h"
@@ -39,9 +41,16 @@ void applySavedSettings(sf::RenderWindow& window) {
     setResolution(windowSize);
 }
 
+// Straight into play, as New game enters level 0.
+void openOnLevel(int level) {
+    currentLevel = level;
+    showLevelName(level);
+    launchLoadLevel();
+}
+
 } // namespace
 
-int startUp() {
+int startUp(int firstLevel) {
     handleCloseSignals();
     hideConsole();
     fillBoard(tile::Background);
@@ -67,6 +76,7 @@ int startUp() {
     buildLevelTables();
     connectRecords();
     readHowToPlaySeen();
+    if (firstLevel >= 0) openOnLevel(firstLevel);
     return runMainLoop(*shell);
 }
 

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "game_arguments.h"
 #include "player_folder.h"
 
 namespace {
@@ -22,7 +25,7 @@ int fail(const std::string& sentence) {
 
 } // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
     using namespace velmora::launcher;
     std::error_code error;
     // The game and its files are found from where this launcher is, so an install under
@@ -37,9 +40,15 @@ int main(int, char** argv) {
     if (std::string problem = prepareRessources(installed, folder.path); !problem.empty()) {
         return fail(problem);
     }
+    // A folder gone from under the shell leaves relative paths as they are.
+    const fs::path typedFrom = fs::current_path(error);
+    std::vector<std::string> args = argumentsForGame({argv, argv + argc}, typedFrom);
     if (::chdir(folder.path.c_str()) != 0) {
         return fail("cannot enter " + folder.path.string() + ": " + std::strerror(errno) + ".");
     }
-    ::execv(game.c_str(), argv);
+    std::vector<char*> gameArgv;
+    for (std::string& arg : args) gameArgv.push_back(arg.data());
+    gameArgv.push_back(nullptr);
+    ::execv(game.c_str(), gameArgv.data());
     return fail("cannot start " + game.string() + ": " + std::strerror(errno) + ".");
 }

@@ -3,6 +3,7 @@
 #include "core/tile_codes.h"
 #include "levels/level_data.h"
 #include "levels/level_file.h"
+#include "levels/level_hash.h"
 
 #include <algorithm>
 #include <mutex>
@@ -20,8 +21,25 @@ struct LevelCatalogue {
     LevelGrid emptyBoard{};
 };
 
+// The custom levels, in play order, beside the built-in tables.
+struct CustomLevel {
+    std::string nameFr;
+    std::string nameEn;
+    int32_t moveBudget = -1;
+    TeleportPairs teleports;
+    LevelGrid grid{};
+    uint64_t hash = 0;
+};
+
 LevelCatalogue catalogue;
 std::once_flag built;
+std::vector<CustomLevel> customLevels;
+
+LevelGrid storedGrid(const CodeGrid& codes) {
+    LevelGrid stored{};
+    std::transform(codes.begin(), codes.end(), stored.begin(), [](int32_t code) { return code + 1; });
+    return stored;
+}
 
 // The build has read and checked every file already; a fault here means the program
 // itself is broken, so it stops at once.
@@ -38,8 +56,7 @@ void fillTables() {
         catalogue.levelNamesEn[i] = level.nameEn.empty() ? level.name : level.nameEn;
         catalogue.moveBudgets[i] = level.moves;
         catalogue.teleportTable[i] = teleportPairsOf(level);
-        std::transform(level.codes.begin(), level.codes.end(), catalogue.grids[i].begin(),
-                       [](int32_t code) { return code + 1; });
+        catalogue.grids[i] = storedGrid(level.codes);
     }
     catalogue.emptyBoard.fill(tile::Background + 1);
 }
@@ -56,21 +73,54 @@ size_t checkedIndex(int level) {
     return static_cast<size_t>(level);
 }
 
+const CustomLevel& customLevel(int level) {
+    if (!isCustomLevel(level))
+        throw std::out_of_range("level index " + std::to_string(level) + " outside 0.." +
+                                std::to_string(levelSlotCount() - 1));
+    return customLevels[static_cast<size_t>(level - kLevelCount)];
+}
+
 } // namespace
 
-const LevelGrid& grid(int level) { return tables().grids[checkedIndex(level)]; }
+const LevelGrid& grid(int level) {
+    return level >= kLevelCount ? customLevel(level).grid : tables().grids[checkedIndex(level)];
+}
 
 const LevelGrid& emptyBoard() { return tables().emptyBoard; }
 
 const std::string& levelName(Language language, int level) {
+    if (level >= kLevelCount) {
+        const CustomLevel& custom = customLevel(level);
+        return language == Language::English ? custom.nameEn : custom.nameFr;
+    }
     const size_t i = checkedIndex(level);
     return language == Language::English ? tables().levelNamesEn[i] : tables().levelNamesFr[i];
 }
 
-int32_t moveBudget(int level) { return tables().moveBudgets[checkedIndex(level)]; }
+int32_t moveBudget(int level) {
+    return level >= kLevelCount ? customLevel(level).moveBudget : tables().moveBudgets[checkedIndex(level)];
+}
 
-const TeleportPairs& teleportPairs(int level) { return tables().teleportTable[checkedIndex(level)]; }
+const TeleportPairs& teleportPairs(int level) {
+    return level >= kLevelCount ? customLevel(level).teleports : tables().teleportTable[checkedIndex(level)];
+}
 
 void buildLevelTables() { tables(); }
+
+void setCustomLevels(const std::vector<LevelFile>& levels, const std::vector<std::string>& fallbackNames) {
+    customLevels.clear();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const LevelFile& level = levels[i];
+        const std::string& name = level.name.empty() && i < fallbackNames.size() ? fallbackNames[i] : level.name;
+        customLevels.push_back({name, level.nameEn.empty() ? name : level.nameEn, level.moves,
+                                teleportPairsOf(level), storedGrid(level.codes), levelContentHash(level)});
+    }
+}
+
+int levelSlotCount() { return kLevelCount + static_cast<int>(customLevels.size()); }
+
+bool isCustomLevel(int level) { return level >= kLevelCount && level < levelSlotCount(); }
+
+uint64_t customLevelHash(int level) { return customLevel(level).hash; }
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -17,7 +18,9 @@ inline constexpr int32_t kLastLevel = kLevelCount - 1;
 
 using LevelGrid = std::array<int32_t, kCellCount>;
 
-// Every lookup takes an index in 0..29 and throws std::out_of_range otherwise.
+// Levels from files given at start-up take the slots after the built-in ones, in play
+// order: index 30 is the first of them. Every lookup takes a built-in index 0..29 or the
+// index of such a level and throws std::out_of_range otherwise.
 const LevelGrid& grid(int level);
 const LevelGrid& emptyBoard();
 // Windows-1252 bytes, as the font expects them once converted to code points.
@@ -27,5 +30,16 @@ const TeleportPairs& teleportPairs(int level);
 
 // Fills the name, budget and teleporter tables; start-up calls it once before the loop.
 void buildLevelTables();
+
+struct LevelFile;
+// Start-up, before any lookup from another thread: the levels of a file or pack to play,
+// each under its name (the file's name when it gives none). Read-only afterwards.
+void setCustomLevels(const std::vector<LevelFile>& levels, const std::vector<std::string>& fallbackNames);
+// How many slots the catalogue has: the built-in levels and the custom ones.
+int levelSlotCount();
+// A level of a file from outside: it never raises progress, and has no stored solution.
+bool isCustomLevel(int level);
+// The content hash (levelContentHash) a custom level's record is kept under.
+uint64_t customLevelHash(int level);
 
 } // namespace velmora

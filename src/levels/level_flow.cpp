@@ -69,12 +69,40 @@ void endGame() {
     loadedLevel = kNoLevelLoaded;
 }
 
+// After the last level of a pack from outside: the menu over the empty board, with the
+// built-in progress as it was. Moves stay enabled, so that New game and the resume on the
+// empty board play on as from start-up.
+void endPack() {
+    beginLevelGeneration();
+    const LevelGrid& empty = emptyBoard();
+    for (int cell = 0; cell < kCellCount; ++cell)
+        board[static_cast<size_t>(cell)].store(empty[static_cast<size_t>(cell)] - 1);
+    currentLevel = -1;
+    playerCell = 0;
+    loadedLevel = kNoLevelLoaded;
+    if (isCustomLevel(lastLeftLevel.load())) lastLeftLevel = -1;
+    movesEnabled = true;
+}
+
 // The first frame of a fade: the level counts as finished when its own board holds no
-// cell left to visit, whatever K asked for.
+// cell left to visit, whatever K asked for. A custom level raises no progress, so its fade
+// is no won level for the save.
 void noteFinishedLevel(int32_t level) {
     if (loadedLevel.load() != level || levelLoading.load() || !isLevelFinished()) return;
-    wonLevel = level;
+    if (!isCustomLevel(level)) wonLevel = level;
     if (onLevelFinished) onLevelFinished(level);
+}
+
+CompletionOutcome nextOfPack(int32_t next) {
+    if (next >= levelSlotCount()) {
+        endPack();
+        return CompletionOutcome::GameOver;
+    }
+    currentLevel = next;
+    showLevelName(next);
+    launchLoadLevel();
+    movesEnabled = true;
+    return CompletionOutcome::NextLevel;
 }
 
 } // namespace
@@ -103,7 +131,7 @@ void waitForLoadLevel() { loadLevelWorker().wait(); }
 
 void loadLevel() {
     const int32_t level = currentLevel.load();
-    if (level < 0 || level > kLastLevel) {
+    if (level < 0 || level >= levelSlotCount()) {
         levelLoading = false;
         return;
     }
@@ -164,6 +192,7 @@ CompletionOutcome completionStep() {
     wonLevel = -1;
     skipRequested = false;
     const int32_t next = level + 1;
+    if (isCustomLevel(level)) return nextOfPack(next);
     if (next > kLastLevel) {
         endGame();
         return CompletionOutcome::GameOver;

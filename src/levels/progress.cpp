@@ -52,6 +52,12 @@ void clearProgressIsHighest() {
 bool leaveLevel() {
     const int32_t level = currentLevel.load();
     if (level == -1 || selectionOpen.load() || !movesEnabled.load()) return false;
+    // A level from a file is no step of the built-in progress.
+    if (isCustomLevel(level)) {
+        lastLeftLevel = level;
+        currentLevel = -1;
+        return true;
+    }
     // From the highest level reached, not from `progress` alone: after a save was read, or
     // an earlier level was picked, that is one more than `progress`, and leaving a level
     // must never take a level away from the selection.
@@ -65,7 +71,9 @@ bool leaveLevel() {
 void continueGame() {
     if (progress.load() == -1) return;
     const int32_t left = lastLeftLevel.load();
-    const int32_t target = left != -1 ? left : progress.load();
+    // A level from a file is resumed only while the board still holds it.
+    const bool leftUsable = left != -1 && (!isCustomLevel(left) || loadedLevel.load() == left);
+    const int32_t target = leftUsable ? left : progress.load();
     clearProgressIsHighest();
     // The last level is never resumed directly: on the empty board the completion step
     // would end the game at once instead of loading it.
@@ -85,7 +93,10 @@ void startNewGame() {
 bool quickResume() {
     const int32_t value = progress.load();
     if (value == -1) return false;
-    currentLevel = value;
+    // The board holds a level from a file: it goes on under its own index, so that winning
+    // it never counts as a built-in level.
+    const int32_t left = lastLeftLevel.load();
+    currentLevel = isCustomLevel(left) && loadedLevel.load() == left ? left : value;
     return true;
 }
 

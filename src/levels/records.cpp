@@ -13,6 +13,8 @@ constexpr std::string_view kVersionWord = "velmora-records";
 constexpr int32_t kVersion = 1;
 constexpr std::string_view kLevelWord = "level";
 constexpr std::string_view kMetWord = "met";
+constexpr std::string_view kCustomWord = "custom";
+constexpr std::size_t kHashDigits = 16;
 // Far more than thirty levels and eleven kinds ever need; a larger file is read this far.
 constexpr std::size_t kReadLimit = 64 * 1024;
 // Some editors put these around text: a byte-order mark first, a carriage return before
@@ -67,6 +69,32 @@ void readLevelLine(std::string_view rest, Records& into) {
     if (!kept || *moves < *kept) kept = *moves;
 }
 
+std::optional<uint64_t> hashOf(std::string_view word) {
+    uint64_t value = 0;
+    if (word.size() != kHashDigits) return std::nullopt;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
+    if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+std::string hashText(uint64_t hash) {
+    std::string text(kHashDigits, '0');
+    for (std::size_t i = kHashDigits; i-- > 0; hash >>= 4) text[i] = "0123456789abcdef"[hash & 0xFu];
+    return text;
+}
+
+void keepFewer(std::map<uint64_t, int32_t>& kept, uint64_t hash, int32_t moves) {
+    const auto [at, added] = kept.emplace(hash, moves);
+    if (!added && moves < at->second) at->second = moves;
+}
+
+void readCustomLine(std::string_view rest, Records& into) {
+    const auto hash = hashOf(nextWord(rest));
+    const auto moves = numberOf(nextWord(rest));
+    if (!hash || !moves || !nextWord(rest).empty() || *moves > kMostMoves) return;
+    keepFewer(into.customFewestMoves, *hash, *moves);
+}
+
 void readMetLine(std::string_view rest, Records& into) {
     for (std::string_view word = nextWord(rest); !word.empty(); word = nextWord(rest)) {
         for (const tile::KindRow& kind : tile::kKindRows) {
@@ -84,6 +112,7 @@ void mergeInto(Records& into, const Records& other) {
         if (theirs && (!ours || *theirs < *ours)) ours = theirs;
     }
     into.met |= other.met;
+    for (const auto& [hash, moves] : other.customFewestMoves) keepFewer(into.customFewestMoves, hash, moves);
 }
 
 } // namespace
@@ -111,6 +140,7 @@ RecordsText parseRecords(std::string_view text) {
         const std::string_view word = nextWord(line);
         if (word == kLevelWord) readLevelLine(line, read.records);
         else if (word == kMetWord) readMetLine(line, read.records);
+        else if (word == kCustomWord) readCustomLine(line, read.records);
         else if (!word.empty()) read.otherLines.emplace_back(whole);
     }
     return read;
@@ -130,6 +160,8 @@ std::string formatRecords(const Records& kept) {
         }
         text += '\n';
     }
+    for (const auto& [hash, moves] : kept.customFewestMoves)
+        text += std::string(kCustomWord) + ' ' + hashText(hash) + ' ' + std::to_string(moves) + '\n';
     return text;
 }
 
@@ -147,7 +179,15 @@ void readRecordsFile(const std::filesystem::path& path) {
 bool recordsWereUnreadable() { return unreadable; }
 
 bool noteLevelFinished(int level, int32_t moves) {
-    if (level < 0 || level >= kLevelCount || moves < 0) return false;
+    if (moves < 0 || moves > kMostMoves) return false;
+    if (isCustomLevel(level)) {
+        const auto before = records.customFewestMoves.find(customLevelHash(level));
+        if (before != records.customFewestMoves.end() && before->second <= moves) return false;
+        records.customFewestMoves[customLevelHash(level)] = moves;
+        onDisk = false;
+        return true;
+    }
+    if (level < 0 || level >= kLevelCount) return false;
     auto& kept = records.fewestMoves[static_cast<std::size_t>(level)];
     if (kept && *kept <= moves) return false;
     kept = moves;
@@ -155,8 +195,17 @@ bool noteLevelFinished(int level, int32_t moves) {
     return true;
 }
 
+std::optional<int32_t> fewestMovesFor(int level) {
+    if (isCustomLevel(level)) {
+        const auto kept = records.customFewestMoves.find(customLevelHash(level));
+        return kept == records.customFewestMoves.end() ? std::nullopt : std::optional<int32_t>(kept->second);
+    }
+    if (level < 0 || level >= kLevelCount) return std::nullopt;
+    return records.fewestMoves[static_cast<std::size_t>(level)];
+}
+
 bool recordLevelFinished(int level, int32_t moves, const std::filesystem::path& path) {
-    if (level < 0 || level >= kLevelCount || moves < 0) return false;
+    if (!isCustomLevel(level) && (level < 0 || level >= kLevelCount || moves < 0)) return false;
     noteLevelFinished(level, moves);
     return saveRecordsIfChanged(path);
 }

@@ -7,7 +7,10 @@
 //   level 0 11
 //   level 5 28
 //   met floor multi ice
+//   custom 9f3c2a7b1e0d4c55 23
 //
+// A `custom` line keeps the fewest moves of a level from a file, under the hash of its
+// content (levelContentHash, in hex); a game from before them keeps such lines unread.
 // Each line stands on its own: a damaged line, a line cut off before its line break, or
 // anything past the first 64 KiB is skipped and the rest still counts; a byte-order mark
 // and carriage returns before the line breaks are read past. A file without the version
@@ -24,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +40,7 @@ inline const std::filesystem::path kRecordsPath = ressource::kRecords;
 struct Records {
     std::array<std::optional<int32_t>, kLevelCount> fewestMoves;  // set once finished
     TileKindSet met;
+    std::map<uint64_t, int32_t> customFewestMoves;  // by content hash, once finished
     bool operator==(const Records&) const = default;
 };
 
@@ -56,13 +61,17 @@ void readRecordsFile(const std::filesystem::path& path = kRecordsPath);
 // Whether the file read at start-up existed but could not be read: it is left as it is.
 bool recordsWereUnreadable();
 
-// A level finished in `moves` counted moves: kept in memory when it is the level's first
+// A level finished in `moves` counted moves (a built-in index, or a custom level's,
+// kept under its content hash): kept in memory when it is the level's first
 // finish or its best. Returns whether it was kept.
 bool noteLevelFinished(int level, int32_t moves);
 // The same, then written at once (saveRecordsIfChanged), so a crash right after loses
 // nothing. Returns whether the records on disk hold it.
 bool recordLevelFinished(int level, int32_t moves,
                          const std::filesystem::path& path = kRecordsPath);
+
+// The fewest moves kept for a level, built-in or custom; none before its first finish.
+std::optional<int32_t> fewestMovesFor(int level);
 
 // Kinds of tile met from now on. Kept in memory only: a level start must not wait for the
 // disk, and losing them to a crash only shows a note once more. They reach the file with

@@ -3,6 +3,7 @@
 #include "app/process_state.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
+#include "levels/level_file.h"
 #include "levels/level_flow.h"
 #include "levels/progress.h"
 #include "levels/settings.h"
@@ -155,6 +156,25 @@ TEST_F(MenuOptions, SwitchingTheLanguageRenamesTheLevelOfProgress) {
         EXPECT_EQ(settings.language, c.to);
         EXPECT_EQ(levelNameText, c.name) << "progress " << c.progress;
     }
+}
+
+// A pack level left with Escape keeps its own name through a language switch; once the
+// board holds another level, the level of progress is named as ever.
+TEST_F(MenuOptions, SwitchingTheLanguageNamesAPackLevelLeftOnTheBoard) {
+    LevelFile level;
+    level.name = "Le mien";
+    level.nameEn = "Mine";
+    level.codes.fill(29);
+    setCustomLevels({level}, {""});
+    progress = 3;
+    lastLeftLevel = kLevelCount;
+    loadedLevel = kLevelCount;
+    choose(MenuEntry::Language);
+    EXPECT_EQ(levelNameText, settings.language == Language::English ? "Mine" : "Le mien");
+    loadedLevel = 3;
+    choose(MenuEntry::Language);
+    EXPECT_EQ(levelNameText, levelName(settings.language, 3));
+    setCustomLevels({}, {});
 }
 
 TEST_F(MenuOptions, QuitIsLeftToTheAppAndChangesNothing) {

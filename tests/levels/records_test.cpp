@@ -31,6 +31,12 @@ Records recordsOf(const std::map<int, int32_t>& fewest, TileKindSet met = {}) {
     return records;
 }
 
+Records customOf(const std::map<uint64_t, int32_t>& fewest) {
+    Records records;
+    records.customFewestMoves = fewest;
+    return records;
+}
+
 struct ParseCase {
     const char* name;
     std::string text;
@@ -85,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBFvelmora-records 1\r\nlevel 0 11\r\nmet floor ice\r\n",
                   recordsOf({{0, 11}}, kindsOf({TileKind::Floor, TileKind::Ice})), false},
         ParseCase{"a carriage return alone is no line end", kHeader + "level 0 11\rlevel 1 17\n", {},
-                  false}));
+                  false},
+        // Levels from files, by the hash of their content: the fewest moves of each.
+        ParseCase{"custom levels", kHeader + "custom 00000000000000ab 12\ncustom 00000000000000AB 9\n"
+                                             "custom 00ab 3\ncustom 00000000000000zz 3\ncustom 00000000000000cd\n"
+                                             "custom ffffffffffffffff 40\n",
+                  customOf({{0xab, 9}, {0xffffffffffffffffull, 40}}), false}));
 
 TEST(RecordsWriting, WhatIsWrittenReadsBackTheSame) {
     const Records cases[] = {
@@ -96,6 +107,7 @@ TEST(RecordsWriting, WhatIsWrittenReadsBackTheSame) {
                            TileKind::OneWayFloor, TileKind::Arrow, TileKind::Ice, TileKind::Gate,
                            TileKind::Key, TileKind::Door, TileKind::Teleporter,
                            TileKind::Crumbling})),
+        customOf({{0x1ull, 3}, {0x9f3c2a7b1e0d4c55ull, 23}}),
     };
     for (const Records& records : cases) {
         const std::string text = formatRecords(records);

@@ -32,6 +32,7 @@ WIN_Y=0
 SKIP_WINDOW=""     # a game window find_window passes over (a second game on the display)
 GAME_AS_OWNER=""   # set: the game runs as an ordinary user who owns the working folder
 GAME_ENV=()        # further NAME=value settings for the game alone
+GAME_ARGS=()       # the game's command line
 
 log() { echo "[$TEST_NAME] $*"; }
 
@@ -164,7 +165,7 @@ start_game() {
     fi
     env_vars+=("${GAME_ENV[@]}")
     owner_prefix
-    (cd "$WORK" && exec "${OWNER_PREFIX[@]}" env "${env_vars[@]}" "$VELMORA_BIN" >"$WORK/game.log" 2>&1) &
+    (cd "$WORK" && exec "${OWNER_PREFIX[@]}" env "${env_vars[@]}" "$VELMORA_BIN" "${GAME_ARGS[@]}" >"$WORK/game.log" 2>&1) &
     GAME_PID=$!
 }
 

@@ -7,15 +7,19 @@
 //   velmora-solve --needs [7]    whether each level still needs the tiles it introduces
 //   velmora-solve --text F [B]   a level drawn in file F with move budget B (default none),
 //                                without teleporters, for designing
+//   velmora-solve FILE...        level files (or folders of *.lvl files, as packs): whether
+//                                each can be won, and its par
 //   velmora-solve --help         the usage, on standard output
 // Ends with status 1 when a level has no solution or its search ran out of states, and with
-// status 2, after one sentence on stderr, when the command line or a drawn level is wrong.
+// status 2, after one sentence on stderr, when the command line or a drawn level is wrong
+// (one FILE:LINE:COLUMN: line per fault of a level file).
 #include "needs.h"
 #include "solver/search.h"
 
 #include "core/tile_codes.h"
 #include "core/windows1252.h"
 #include "levels/catalogue.h"
+#include "levels/level_source.h"
 #include "levels/level_text.h"
 
 #include <algorithm>
@@ -40,6 +44,7 @@ constexpr const char* kUsage =
     "usage: velmora-solve [--moves] [--rate] [--any] [level]\n"
     "       velmora-solve --needs [level]\n"
     "       velmora-solve --text FILE [B]\n"
+    "       velmora-solve [--moves] [--any] FILE...\n"
     "       velmora-solve --help\n"
     "Finds the shortest solution of each built-in level (or of level 0..29 alone) and proves it\n"
     "shortest.\n"
@@ -49,6 +54,8 @@ constexpr const char* kUsage =
     "  --needs          whether each level still needs the tiles it introduces\n"
     "  --text FILE [B]  a level grid drawn in FILE, with move budget B (default none), without\n"
     "                   teleporters, for designing\n"
+    "  FILE...          level files, or folders of *.lvl files as packs: whether each can be\n"
+    "                   won, and its par (the length of a shortest solution)\n"
     "  --help           this text\n"
     "Exit status: 0 when every level asked for is solved, 1 when one has no solution or its\n"
     "search ran out of states, 2 when the command line or a drawn level is wrong.\n";
@@ -61,6 +68,7 @@ struct Options {
     bool needs = false;
     std::optional<int> level;
     std::optional<std::string> textFile;
+    std::vector<std::string> levelFiles;
     int32_t textBudget = -1;
 };
 
@@ -105,6 +113,8 @@ Options parseOptions(const std::vector<std::string_view>& args) {
                 throw Refusal{"There is no level " + std::string(arg) + ": levels are numbered 0 to " +
                               std::to_string(kLevelCount - 1) + "."};
             options.level = static_cast<int>(*level);
+        } else if (!arg.starts_with("-")) {
+            options.levelFiles.emplace_back(arg);
         } else {
             throw Refusal{"Unknown argument \"" + std::string(arg) +
                           "\"; use [--moves] [--rate] [--any] [--needs] [level 0.." + std::to_string(kLevelCount - 1) +
@@ -113,6 +123,8 @@ Options parseOptions(const std::vector<std::string_view>& args) {
     }
     if (options.textFile && options.level)
         throw Refusal{"Give either a level number or --text FILE, not both."};
+    if (!options.levelFiles.empty() && (options.textFile || options.level || options.needs))
+        throw Refusal{"Give level files alone, not with a level number, --text or --needs."};
     return options;
 }
 
@@ -192,6 +204,24 @@ bool report(const std::string& label, const solver::SettledState& start, const T
     return true;
 }
 
+// Level files and packs: each level read is solved; the faults of the others go to stderr,
+// one line each, and make the status 2.
+int runLevelFiles(const Options& options) {
+    bool allSolved = true;
+    bool anyFault = false;
+    for (const std::string& path : options.levelFiles) {
+        const LevelSource source = readLevelSource(path);
+        for (const std::string& fault : source.faults) std::fprintf(stderr, "%s\n", fault.c_str());
+        anyFault = anyFault || !source.faults.empty();
+        for (const SourcedLevel& sourced : source.levels)
+            allSolved = report(sourced.fileName, solver::stateFromCodes(sourced.level.codes, sourced.level.moves),
+                               teleportPairsOf(sourced.level), options) &&
+                        allSolved;
+    }
+    if (anyFault) return kUsageError;
+    return allSolved ? 0 : 1;
+}
+
 int run(const Options& options) {
     if (options.help) {
         std::fputs(kUsage, stdout);
@@ -201,6 +231,7 @@ int run(const Options& options) {
         const TeleportPairs none;
         return report(*options.textFile, readDrawing(*options.textFile, options.textBudget), none, options) ? 0 : 1;
     }
+    if (!options.levelFiles.empty()) return runLevelFiles(options);
     buildLevelTables();
     if (options.needs)
         return solver::reportNeeds(options.level.value_or(-1), [](int level) {

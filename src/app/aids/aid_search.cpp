@@ -25,6 +25,8 @@ constexpr uint64_t kLastWinBudget = 2'600'000;
 
 // The next key of the stored solution when `state` lies on its way.
 std::optional<Direction> nextStoredMove(int level, const solver::SettledState& state) {
+    // A level from a file has no stored solution: the searches alone answer.
+    if (isCustomLevel(level)) return std::nullopt;
     const std::string_view solution = levelSolution(level);
     solver::SettledState on = solver::initialState(level);
     for (const char letter : solution) {

@@ -1,0 +1,111 @@
+#include "app/command_line.h"
+
+#include "app/start_up.h"
+#include "core/windows1252.h"
+#include "levels/catalogue.h"
+#include "levels/level_source.h"
+#include "levels/utf8_text.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace velmora {
+namespace {
+
+// A command line the game cannot follow, as an unreadable level file: status 2.
+constexpr int kRefused = 2;
+
+// A level without a name line is shown under its file name, where the font can show it.
+std::string nameFromFile(const std::string& fileName) {
+    const std::string stem = std::filesystem::path(fileName).stem().string();
+    const DecodedLine decoded = decodeUtf8(stem, stem.size());
+    if (decoded.faultAt) return {};
+    std::string name;
+    for (const char32_t c : decoded.text) {
+        const auto byte = windows1252ByteOf(c);
+        if (!byte || c < 0x20) return {};
+        name += *byte;
+    }
+    return name;
+}
+
+} // namespace
+
+const char* usageText() {
+    return "usage: velmora [--play PATH]\n"
+           "       velmora --help | --version\n"
+           "  (no option)   the game, from the main menu\n"
+           "  --play PATH   play the level file PATH, or the folder PATH as a pack of *.lvl files\n"
+           "                in file-name order; the main menu follows the last one\n"
+           "  --help        this text\n"
+           "  --version     the game's version\n"
+           "Exit status: 0 after the window was closed, 2 for a wrong command line or a level\n"
+           "file that cannot be played (one FILE:LINE:COLUMN: line per fault on stderr).\n";
+}
+
+const char* versionText() { return "velmora " VELMORA_VERSION "\n"; }
+
+CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
+    CommandLine line;
+    auto refuse = [&](std::string why) {
+        line.action = CommandAction::Refuse;
+        line.refusal = std::move(why);
+        return line;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.action = CommandAction::Help;
+            return line;
+        }
+        if (arg == "--version") {
+            line.action = CommandAction::Version;
+            return line;
+        }
+        if (arg == "--play") {
+            if (i + 1 >= args.size()) return refuse("--play needs a level file or a folder of them");
+            if (line.playPath) return refuse("--play is given once");
+            line.playPath = std::string(args[++i]);
+            continue;
+        }
+        return refuse("unknown argument '" + std::string(arg) + "'");
+    }
+    return line;
+}
+
+bool loadLevelsToPlay(const std::string& path) {
+    const LevelSource source = readLevelSource(path);
+    for (const std::string& fault : source.faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    if (!source.faults.empty()) return false;
+    std::vector<LevelFile> levels;
+    std::vector<std::string> names;
+    for (const SourcedLevel& sourced : source.levels) {
+        levels.push_back(sourced.level);
+        names.push_back(nameFromFile(sourced.fileName));
+    }
+    buildLevelTables();
+    setCustomLevels(levels, names);
+    return true;
+}
+
+int runCommandLine(const std::vector<std::string_view>& args) {
+    const CommandLine line = parseCommandLine(args);
+    switch (line.action) {
+    case CommandAction::Help:
+        std::fputs(usageText(), stdout);
+        return 0;
+    case CommandAction::Version:
+        std::fputs(versionText(), stdout);
+        return 0;
+    case CommandAction::Refuse:
+        std::fprintf(stderr, "velmora: %s\n%s", line.refusal.c_str(), usageText());
+        return kRefused;
+    case CommandAction::Play:
+        break;
+    }
+    if (!line.playPath) return startUp();
+    if (!loadLevelsToPlay(*line.playPath)) return kRefused;
+    return startUp(kLevelCount);
+}
+
+} // namespace velmora

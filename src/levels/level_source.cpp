@@ -1,0 +1,118 @@
+#include "levels/level_source.h"
+
+#include "core/regular_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string problem(const std::string& fileName, const std::string& sentence) { return fileName + ": " + sentence; }
+
+// The whole text of a regular file no larger than the cap, or the sentence that says why not.
+struct FileText {
+    std::string text;
+    std::optional<std::string> refusal;
+};
+
+std::string capText() { return "a level file is at most " + std::to_string(kLargestLevelFile / 1024) + " KiB"; }
+
+FileText readCapped(int fd) {
+    FileText result;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && static_cast<std::size_t>(info.st_size) > kLargestLevelFile) {
+        result.refusal = "the file is too large: " + capText();
+        return result;
+    }
+    // The size may change while it is read: the cap holds on what is read, not on the stamp.
+    char buffer[8192];
+    while (result.text.size() <= kLargestLevelFile) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            result.refusal = std::string("cannot be read: ") + std::strerror(errno);
+            return result;
+        }
+        if (got == 0) return result;
+        result.text.append(buffer, static_cast<std::size_t>(got));
+    }
+    result.refusal = "the file grew too large while it was read: " + capText();
+    return result;
+}
+
+std::string openProblem(const OpenedFile& opened) {
+    switch (opened.state) {
+    case FileState::Missing: return "no such file";
+    case FileState::NotRegular: return "not a regular file";
+    default: return std::string("cannot be read: ") + std::strerror(opened.error);
+    }
+}
+
+void readOneFile(const fs::path& path, const std::string& fileName, LevelSource& source) {
+    const OpenedFile opened = openRegularFile(path);
+    if (opened.state != FileState::Regular) {
+        source.faults.push_back(problem(fileName, openProblem(opened)));
+        return;
+    }
+    FileText file = readCapped(opened.fd);
+    ::close(opened.fd);
+    if (file.refusal) {
+        source.faults.push_back(problem(fileName, *file.refusal));
+        return;
+    }
+    LevelReading reading = readLevelFile(file.text);
+    for (const LevelFault& fault : reading.faults) source.faults.push_back(faultMessage(fileName, fault));
+    if (reading.faults.empty()) source.levels.push_back({fileName, std::move(reading.level)});
+}
+
+// The pack's files in file-name order; a folder that cannot be listed is a fault.
+std::optional<std::vector<fs::path>> packFiles(const fs::path& folder, std::string& why) {
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error) {
+        why = "cannot be read: " + error.message();
+        return std::nullopt;
+    }
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : entries)
+        if (entry.path().extension() == ".lvl") files.push_back(entry.path());
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    return files;
+}
+
+bool isFolder(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+LevelSource readLevelSource(const fs::path& path) {
+    LevelSource source;
+    const std::string given = path.string();
+    if (!isFolder(path)) {
+        readOneFile(path, given, source);
+    } else {
+        std::string why;
+        const auto files = packFiles(path, why);
+        if (!files)
+            source.faults.push_back(problem(given, why));
+        else if (files->empty())
+            source.faults.push_back(problem(given, "the folder holds no .lvl level file"));
+        else
+            for (const fs::path& file : *files) readOneFile(file, (path / file.filename()).string(), source);
+    }
+    if (!source.faults.empty()) source.levels.clear();
+    return source;
+}
+
+} // namespace velmora

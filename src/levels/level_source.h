@@ -1,0 +1,30 @@
+#pragma once
+// Level files from outside the game: one file, or a folder of `*.lvl` files played as a
+// pack in file-name order. Whatever the path holds (a FIFO, a link loop, a huge or binary
+// file, a file that vanishes while read) the answer is levels or sentences, at once.
+#include "levels/level_file.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// A level file is a few hundred bytes; anything far larger is refused before it is read.
+inline constexpr std::size_t kLargestLevelFile = 64 * 1024;
+
+struct SourcedLevel {
+    std::string fileName;  // the path as it was given, or folder/file for a pack
+    LevelFile level;
+};
+
+struct LevelSource {
+    std::vector<SourcedLevel> levels;  // in play order; empty when any fault was found
+    std::vector<std::string> faults;   // "FILE:LINE:COLUMN: sentence" or "FILE: sentence"
+};
+
+// Reads the file or the pack at `path`. Never throws, never blocks on what it opens.
+LevelSource readLevelSource(const std::filesystem::path& path);
+
+} // namespace velmora

@@ -1,0 +1,171 @@
+// Levels from files in the catalogue's slots after the built-in ones, played through the
+// same level flow: a pack goes level after level and then to the menu, and never touches
+// the built-in progress.
+#include "core/board.h"
+#include "core/game_state.h"
+#include "core/teleport_pairs.h"
+#include "core/tile_codes.h"
+#include "levels/catalogue.h"
+#include "levels/level_file.h"
+#include "levels/level_flow.h"
+#include "levels/level_hash.h"
+#include "levels/levels_state.h"
+#include "levels/progress.h"
+#include "levels/records.h"
+#include "support/virtual_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// A start and one floor in a walled room on row 9; the second level has a budget and a
+// teleporter pair.
+LevelFile smallLevel(const std::string& name, int32_t moves) {
+    LevelFile level;
+    level.name = name;
+    level.moves = moves;
+    level.codes.fill(tile::Background);
+    for (int column = 9; column <= 14; ++column) {
+        level.codes[static_cast<size_t>(cellAt(column, 8))] = tile::Wall;
+        level.codes[static_cast<size_t>(cellAt(column, 10))] = tile::Wall;
+    }
+    level.codes[static_cast<size_t>(cellAt(9, 9))] = tile::Wall;
+    level.codes[static_cast<size_t>(cellAt(10, 9))] = tile::OccupiedFloor;
+    level.codes[static_cast<size_t>(cellAt(11, 9))] = tile::Floor;
+    level.codes[static_cast<size_t>(cellAt(12, 9))] = tile::TeleporterFirst;
+    level.codes[static_cast<size_t>(cellAt(13, 9))] = tile::TeleporterFirst;
+    level.codes[static_cast<size_t>(cellAt(14, 9))] = tile::Wall;
+    level.teleporters = {{cellAt(12, 9), cellAt(13, 9)}};
+    return level;
+}
+
+constexpr int kFirst = kLevelCount;
+
+class CustomLevels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetLevelsState();
+        buildLevelTables();
+        setCustomLevels({smallLevel("One", -1), smallLevel("", 9)}, {"fallback one", "b"});
+    }
+    void TearDown() override {
+        waitForLoadLevel();
+        onLevelFinished = nullptr;
+        setCustomLevels({}, {});
+    }
+
+    void load(int level) {
+        currentLevel = level;
+        launchLoadLevel();
+        clock.settle();
+        waitForLoadLevel();
+    }
+    // Lays wall over every floor, as a finished level leaves it, and runs the fade out.
+    CompletionOutcome finishLevel() {
+        for (BoardCell& cell : board)
+            if (tile::isUnfinished(cell.load())) cell.store(tile::Wall);
+        CompletionOutcome outcome = CompletionOutcome::Fading;
+        for (int frame = 0; frame < 20 && outcome == CompletionOutcome::Fading; ++frame) outcome = completionStep();
+        clock.settle();
+        waitForLoadLevel();
+        return outcome;
+    }
+
+    testing::VirtualClock clock;
+};
+
+TEST_F(CustomLevels, TakeTheSlotsAfterTheBuiltInLevels) {
+    EXPECT_EQ(levelSlotCount(), kLevelCount + 2);
+    EXPECT_FALSE(isCustomLevel(kLastLevel));
+    EXPECT_TRUE(isCustomLevel(kFirst + 1));
+    EXPECT_FALSE(isCustomLevel(kFirst + 2));
+    EXPECT_EQ(grid(kFirst)[static_cast<size_t>(cellAt(10, 9))], tile::OccupiedFloor + 1);
+    EXPECT_EQ(levelName(Language::French, kFirst), "One");
+    EXPECT_EQ(levelName(Language::English, kFirst + 1), "b");  // no name line: the file's
+    EXPECT_EQ(moveBudget(kFirst), -1);
+    EXPECT_EQ(moveBudget(kFirst + 1), 9);
+    EXPECT_EQ(teleportPairs(kFirst + 1).entries.size(), 2u);
+    EXPECT_THROW(grid(kFirst + 2), std::out_of_range);
+    EXPECT_EQ(levelName(Language::French, 3), "Passage infini");  // built-in levels unchanged
+}
+
+TEST_F(CustomLevels, APackPlaysToItsEndThenTheMenuWithTheProgressAsItWas) {
+    restoreProgress(4);
+    const int32_t stored = progressToStore();
+    std::vector<int32_t> finished;
+    onLevelFinished = [&](int32_t level) { finished.push_back(level); };
+    load(kFirst);
+    EXPECT_EQ(movesLeft.load(), -1);
+    EXPECT_EQ(finishLevel(), CompletionOutcome::NextLevel);
+    EXPECT_EQ(currentLevel.load(), kFirst + 1);
+    EXPECT_EQ(movesLeft.load(), 9);
+    EXPECT_EQ(levelNameText, "b");
+    EXPECT_TRUE(movesEnabled.load());
+    EXPECT_EQ(finishLevel(), CompletionOutcome::GameOver);
+    EXPECT_EQ(currentLevel.load(), -1);
+    EXPECT_TRUE(isLevelFinished());  // the empty board
+    EXPECT_EQ(progress.load(), 4);
+    EXPECT_EQ(progressToStore(), stored);
+    EXPECT_EQ(progressToKeep(), stored);
+    EXPECT_EQ(finished, (std::vector<int32_t>{kFirst, kFirst + 1}));  // for their records
+}
+
+TEST_F(CustomLevels, EscapeKeepsTheProgressAndTheMenuResumesThePackLevel) {
+    restoreProgress(6);
+    const int32_t stored = progressToStore();
+    load(kFirst + 1);
+    ASSERT_TRUE(leaveLevel());
+    EXPECT_EQ(progress.load(), 6);
+    EXPECT_FALSE(progressIsHighest.load());
+    EXPECT_EQ(progressToStore(), stored);
+    ASSERT_TRUE(quickResume());
+    EXPECT_EQ(currentLevel.load(), kFirst + 1);
+    ASSERT_TRUE(leaveLevel());
+    continueGame();
+    EXPECT_EQ(currentLevel.load(), kFirst + 1);
+    EXPECT_EQ(progressToStore(), stored);
+}
+
+// A pack's level left with Escape and then replaced by a built-in one is not resumed.
+TEST_F(CustomLevels, ContinueTakesTheProgressOnceThePackLevelIsGone) {
+    restoreProgress(6);
+    load(kFirst);
+    ASSERT_TRUE(leaveLevel());
+    load(2);
+    currentLevel = -1;
+    continueGame();
+    EXPECT_EQ(currentLevel.load(), 6);
+}
+
+// A record belongs to what the level is: a copy under another name finds it, an edit
+// (another budget) starts afresh, and built-in records are untouched.
+TEST_F(CustomLevels, RecordsFollowTheLevelsContent) {
+    forgetRecords();
+    LevelFile level = smallLevel("Original", -1);
+    LevelFile copy = level;
+    copy.name = "Copy";
+    LevelFile edited = level;
+    edited.moves = 20;
+    LevelFile swapped = level;
+    swapped.teleporters = {{level.teleporters[0].second, level.teleporters[0].first}};
+    EXPECT_EQ(levelContentHash(copy), levelContentHash(level));
+    EXPECT_EQ(levelContentHash(swapped), levelContentHash(level));
+    EXPECT_NE(levelContentHash(edited), levelContentHash(level));
+
+    setCustomLevels({level}, {""});
+    EXPECT_TRUE(noteLevelFinished(kFirst, 12));
+    EXPECT_FALSE(noteLevelFinished(kFirst, 14));
+    EXPECT_EQ(fewestMovesFor(kFirst), 12);
+    setCustomLevels({edited, copy}, {"", ""});
+    EXPECT_EQ(fewestMovesFor(kFirst), std::nullopt);
+    EXPECT_EQ(fewestMovesFor(kFirst + 1), 12);
+    EXPECT_EQ(currentRecords().fewestMoves, Records{}.fewestMoves);
+    forgetRecords();
+}
+
+} // namespace
+} // namespace velmora
