@@ -34,6 +34,10 @@ enum class Action {
     Hint,
     CloseOverlay,  // any key while the legend is over the board
     ShowHowToPlay,  // F1 while the legend is over the board: closes it for how to play
+    ShowRecords,   // Tab in the selection: the records overview
+    PreviousPage,  // the records overview's pages
+    NextPage,
+    Ignore,  // taken by an overlay that does nothing with it: the screen under it never sees it
 };
 
 // One input from the player. Only the keyboard exists today; a mouse button or a gamepad

@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/aids/aids.h"
+#include "app/fullscreen.h"
 #include "app/game_exit.h"
 #include "app/key_dispatch.h"
 #include "app/menu.h"
@@ -18,6 +19,8 @@
 #include "render/frame.h"
 
 #include <SFML/Window/Event.hpp>
+
+#include <chrono>
 
 namespace velmora {
 namespace {
@@ -51,9 +54,16 @@ int abandon(Shell& shell) {
 // Handled or dropped, every key press is followed by a rebuild of the tile map. False
 // when that rebuild failed.
 bool onKeyPress(Shell& shell, sf::Keyboard::Key key) {
-    SfmlWindowSize windowSize(shell.window);
+    GameWindowSize windowSize(shell.window);
     handleKeyPress({shell.audio, windowSize, [&shell] { closeGame(shell); }}, key);
     return rebuildTileMap(shell);
+}
+
+// F11 or Alt+Return, on every screen: the window's business, never a screen's (Return
+// with Alt held reaches no screen). Not held back by the input cool-down, which the Alt
+// key's own press has just started; a held key's repeats are ignored by the switch.
+void onFullscreenKey(Shell& shell) {
+    switchFullscreen(shell.window, std::chrono::steady_clock::now());
 }
 
 // Drains the event queue. False when the game cannot go on.
@@ -62,6 +72,8 @@ bool handleEvents(Shell& shell) {
     while (shell.window.pollEvent(event)) {
         if (event.type == sf::Event::Closed) {
             closeGame(shell);
+        } else if (event.type == sf::Event::KeyPressed && switchesFullscreen(event.key)) {
+            onFullscreenKey(shell);
         } else if (event.type == sf::Event::KeyPressed) {
             if (!onKeyPress(shell, event.key.code)) return false;
         }

@@ -1,5 +1,6 @@
 #include "app/selection_screen.h"
 
+#include "app/records_overview.h"
 #include "levels/level_flow.h"
 #include "levels/selection.h"
 #include "render/hud_text.h"
@@ -18,6 +19,8 @@ constexpr std::array kBindings{
     bothLayouts(Key::Left, Action::PreviousLevel),
     bothLayouts(Key::Right, Action::NextLevel),
     bothLayouts(Key::K, Action::SkipLevel),
+    // An addition on a key the specification leaves unused: the records overview.
+    bothLayouts(Key::Tab, Action::ShowRecords),
 };
 
 class SelectionScreen final : public ScreenPart {
@@ -35,6 +38,7 @@ public:
         case Action::PreviousLevel: stepSelectionLeft(); break;
         case Action::NextLevel: stepSelectionRight(); break;
         case Action::SkipLevel: requestSkip(); break;
+        case Action::ShowRecords: openRecordsOverview(); break;
         default: break;
         }
     }

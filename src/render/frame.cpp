@@ -45,9 +45,6 @@ const sf::Drawable& drawableOf(const Scene& scene, Layer layer) {
     case Layer::LevelNumber: return scene.levelNumberText;
     case Layer::Help: return scene.helpText;
     case Layer::MovesLeft: return scene.movesLeftText;
-    case Layer::SelectionName: return scene.selectionNameText;
-    case Layer::SelectionRecord: return scene.selectionRecordText;
-    case Layer::RecordStar: return scene.recordStar;
     case Layer::MovesMade: return scene.movesMadeText;
     case Layer::NewKindsNote: return scene.newKindsText;
     case Layer::Legend: return scene.legend;

@@ -62,9 +62,6 @@ enum class Layer {
     Help,
     MovesLeft,
     // Over the specified layers.
-    SelectionName,
-    SelectionRecord,
-    RecordStar,
     MovesMade,
     NewKindsNote,
     Legend,

@@ -31,6 +31,12 @@ constexpr unsigned kTwoLineTextSize = 18;
 constexpr unsigned kSignSize = 24;
 // Lifts the line's letters to the middle of the picture beside it.
 constexpr float kTextRaise = 2.f;
+// The foot: smaller lines under the rows, as small as the two-line rows' text.
+constexpr float kFootX = 60.f;
+constexpr unsigned kFootSize = 18;
+constexpr float kFootStep = 21.f;
+constexpr float kFootGap = 8.f;  // between the last row and the foot
+constexpr Rgba kFootColour{200, 200, 215};
 
 const float kTile = static_cast<float>(kTileSize);
 
@@ -46,16 +52,21 @@ void addPicture(sf::VertexArray& quads, int32_t code, unsigned sheetColumns, flo
 
 } // namespace
 
-LegendLayout layOutLegend(std::size_t rowCount) {
-    const float room = kRowsBottom - kRowsTop;
+LegendLayout layOutLegend(std::size_t rowCount, std::size_t footLines) {
+    const float footTop = kRowsBottom - kFootStep * static_cast<float>(footLines);
+    const float rowsBottom = footLines == 0 ? kRowsBottom : footTop - kFootGap;
+    const float room = rowsBottom - kRowsTop;
     const float step = rowCount == 0 ? kMostRowStep
                                      : std::clamp(room / static_cast<float>(rowCount), kTile,
                                                   kMostRowStep);
-    return {kRowsTop, step};
+    // A row needs a picture's height below its top.
+    const auto fitting = static_cast<std::size_t>(std::max(0.f, (room - kTile) / step + 1.f));
+    return {kRowsTop, step, std::min(rowCount, fitting), footTop};
 }
 
 void LegendPanel::build(const sf::Font& font, const std::string& title,
-                        const std::vector<LegendRow>& rows, const std::string& sheetPath) {
+                        const std::vector<LegendRow>& rows,
+                        const std::vector<std::string>& footLines, const std::string& sheetPath) {
     backdrop.setPosition(kPanelPlace.vector());
     backdrop.setSize(kPanelSize.vector());
     backdrop.setFillColor(kPanelFill.color());
@@ -72,10 +83,10 @@ void LegendPanel::build(const sf::Font& font, const std::string& title,
     texts.emplace_back(fromWindows1252(title), font, kTitleSize);
     texts.back().setPosition(kTitlePlace.vector());
 
-    const LegendLayout layout = layOutLegend(rows.size());
+    const LegendLayout layout = layOutLegend(rows.size(), footLines.size());
     float top = layout.firstRowTop;
-    for (const LegendRow& row : rows) {
-        if (top + kTile > kRowsBottom) break;
+    for (std::size_t i = 0; i < layout.rowsShown; ++i) {
+        const LegendRow& row = rows[i];
         addRowPicture(row, font, top, haveSheet ? sheetColumns : 0);
         const bool twoLines = row.text.find('\n') != std::string::npos;
         const unsigned size = twoLines ? kTwoLineTextSize : kTextSize;
@@ -83,6 +94,13 @@ void LegendPanel::build(const sf::Font& font, const std::string& title,
         const float textHeight = static_cast<float>(twoLines ? 2 * size : size);
         texts.back().setPosition(kTextX, top + (kTile - textHeight) / 2.f - kTextRaise);
         top += layout.rowStep;
+    }
+    float footTop = layout.footTop;
+    for (const std::string& line : footLines) {
+        texts.emplace_back(fromWindows1252(line), font, kFootSize);
+        texts.back().setFillColor(kFootColour.color());
+        texts.back().setPosition(kFootX, footTop);
+        footTop += kFootStep;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The legend over the board: a title, then one row per kind of tile with its picture from
-// the tile sheet in use and a line that says what it does. Laid out once when it opens.
+// the tile sheet in use and a line that says what it does, and at its foot a few smaller
+// lines on the keys, the mouse and the gamepad. Laid out once when it opens.
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -24,19 +25,22 @@ struct LegendRow {
     std::string sign = {};
 };
 
-// Where each row goes: rows share the panel's height, never closer than a picture.
+// Where each row goes: rows share the panel's height above the foot's `footLines` lines,
+// never closer than a picture; `rowsShown` of them fit.
 struct LegendLayout {
     float firstRowTop;
     float rowStep;
+    std::size_t rowsShown;
+    float footTop;  // the first foot line's top
 };
-LegendLayout layOutLegend(std::size_t rowCount);
+LegendLayout layOutLegend(std::size_t rowCount, std::size_t footLines = 0);
 
 class LegendPanel : public sf::Drawable {
 public:
     // Lays out the panel; the pictures come from the sheet at `sheetPath` (a sheet that
     // cannot be read leaves them blank). Rows beyond what the panel holds are left out.
     void build(const sf::Font& font, const std::string& title, const std::vector<LegendRow>& rows,
-               const std::string& sheetPath);
+               const std::vector<std::string>& footLines, const std::string& sheetPath);
 
 private:
     void addRowPicture(const LegendRow& row, const sf::Font& font, float top, unsigned sheetColumns);
