@@ -8,7 +8,6 @@
 #include <SFML/Window/VideoMode.hpp>
 
 #include <algorithm>
-#include <cmath>
 
 namespace velmora {
 namespace {
@@ -23,17 +22,19 @@ struct FullscreenState {
 
 } // namespace
 
-sf::FloatRect letterboxViewport(sf::Vector2u screen, sf::Vector2u scene) {
-    if (screen.x == 0 || screen.y == 0 || scene.x == 0 || scene.y == 0) return {0.f, 0.f, 1.f, 1.f};
-    const double scale = std::min(static_cast<double>(screen.x) / scene.x,
-                                  static_cast<double>(screen.y) / scene.y);
-    // Whole pixels, so the picture's edges fall on pixel edges; never wider than the screen.
-    const auto shownX = std::min(screen.x, static_cast<unsigned>(std::lround(scene.x * scale)));
-    const auto shownY = std::min(screen.y, static_cast<unsigned>(std::lround(scene.y * scale)));
+sf::FloatRect letterboxViewport(sf::Vector2u screen, sf::Vector2u scene, unsigned cell) {
+    const sf::FloatRect whole{0.f, 0.f, 1.f, 1.f};
+    if (cell == 0 || scene.x < cell || scene.y < cell) return whole;
+    const unsigned columns = scene.x / cell;
+    const unsigned rows = scene.y / cell;
+    const unsigned pixelsPerCell = std::min(screen.x / columns, screen.y / rows);
+    if (pixelsPerCell == 0) return whole;
+    const unsigned shownX = columns * pixelsPerCell;
+    const unsigned shownY = rows * pixelsPerCell;
     const unsigned left = (screen.x - shownX) / 2;
     const unsigned top = (screen.y - shownY) / 2;
-    const auto fraction = [](unsigned part, unsigned whole) {
-        return static_cast<float>(part) / static_cast<float>(whole);
+    const auto fraction = [](unsigned part, unsigned of) {
+        return static_cast<float>(part) / static_cast<float>(of);
     };
     return {fraction(left, screen.x), fraction(top, screen.y), fraction(shownX, screen.x),
             fraction(shownY, screen.y)};

@@ -18,9 +18,12 @@
 namespace velmora {
 
 // The part of a `screen` of pixels the scene of `scene` units is shown in, as fractions of
-// the screen (an sf::View viewport): the largest whole-pixel size of the scene's shape that
-// fits, centred; what is left are the bars.
-sf::FloatRect letterboxViewport(sf::Vector2u screen, sf::Vector2u scene);
+// the screen (an sf::View viewport): the largest size of the scene's shape that fits with
+// a whole number of pixels for each cell of `cell` units, centred; what is left are the
+// bars. Whole pixels a cell keep every cell the same size and every cell edge between two
+// pixels: an edge on a pixel's centre would let that row of pixels show the neighbouring
+// picture of the tile sheet (a seam across the board).
+sf::FloatRect letterboxViewport(sf::Vector2u screen, sf::Vector2u scene, unsigned cell = 32);
 
 // F11, or Return with Alt held.
 bool switchesFullscreen(const sf::Event::KeyEvent& key);

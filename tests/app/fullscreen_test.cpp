@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,18 +35,19 @@ TEST(Letterbox, ScalesTheSceneToFitCentredKeepingItsShape) {
         Pixels shown;
     };
     const Case cases[] = {
-        // Narrower than 3:2: bars above and below.
-        {{1280, 1024}, {0.f, 85.f, 1280.f, 853.f}},
-        {{1024, 768}, {0.f, 42.f, 1024.f, 683.f}},
+        // Narrower than 3:2: bars above and below (and a few columns at the sides, so
+        // that each cell is a whole number of pixels: 42 at 1280 x 1024).
+        {{1280, 1024}, {10.f, 92.f, 1260.f, 840.f}},
+        {{1024, 768}, {2.f, 44.f, 1020.f, 680.f}},
         // Wider: bars left and right.
         {{1920, 1080}, {150.f, 0.f, 1620.f, 1080.f}},
         {{2560, 1440}, {200.f, 0.f, 2160.f, 1440.f}},
-        {{1366, 768}, {107.f, 0.f, 1152.f, 768.f}},
-        // The scene's own shape: no bars at all.
+        {{1366, 768}, {113.f, 4.f, 1140.f, 760.f}},
+        // The scene's own shape at a whole scale: no bars at all.
         {{960, 640}, {0.f, 0.f, 960.f, 640.f}},
         {{1440, 960}, {0.f, 0.f, 1440.f, 960.f}},
         // Smaller than the scene: scaled down the same way.
-        {{800, 600}, {0.f, 33.f, 800.f, 533.f}},
+        {{800, 600}, {10.f, 40.f, 780.f, 520.f}},
     };
     for (const Case& c : cases) {
         const Pixels got = inPixels(letterboxViewport(c.screen, kScene), c.screen);
@@ -53,17 +55,20 @@ TEST(Letterbox, ScalesTheSceneToFitCentredKeepingItsShape) {
         EXPECT_NEAR(got.top, c.shown.top, 0.01) << c.screen.x << "x" << c.screen.y;
         EXPECT_NEAR(got.width, c.shown.width, 0.01) << c.screen.x << "x" << c.screen.y;
         EXPECT_NEAR(got.height, c.shown.height, 0.01) << c.screen.x << "x" << c.screen.y;
-        // Its shape kept to the pixel, and the bars on both sides equal to the pixel.
-        EXPECT_NEAR(got.width / got.height, 1.5, 1.5 / got.height);
+        // Its shape kept exactly, a whole number of pixels a cell, and the bars on both
+        // sides equal to the pixel.
+        EXPECT_FLOAT_EQ(got.width / got.height, 1.5f);
+        EXPECT_FLOAT_EQ(std::fmod(got.width, 30.f), 0.f);
         EXPECT_LE(std::abs(2 * got.left + got.width - static_cast<float>(c.screen.x)), 1.f);
         EXPECT_LE(std::abs(2 * got.top + got.height - static_cast<float>(c.screen.y)), 1.f);
     }
 }
 
-TEST(Letterbox, AnEmptyScreenGetsTheWholeView) {
+TEST(Letterbox, AScreenTooSmallForAPixelACellGetsTheWholeView) {
     const sf::FloatRect whole{0.f, 0.f, 1.f, 1.f};
     EXPECT_EQ(letterboxViewport({0, 0}, kScene), whole);
     EXPECT_EQ(letterboxViewport({1280, 0}, kScene), whole);
+    EXPECT_EQ(letterboxViewport({29, 400}, kScene), whole);
 }
 
 TEST(FullscreenKeys, F11AndAltReturnSwitchPlainReturnDoesNot) {

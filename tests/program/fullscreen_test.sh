@@ -12,22 +12,28 @@ FULLSCREEN_FILE="$RES/fullscreen.sav"
 shown_as() {  # shown_as "W H" "X Y"
     find_window && [ "$(window_size)" = "$1" ] && [ "$(window_place)" = "$2" ]
 }
+# A switch key pressed within 250 ms of the one before counts as a held key's repeat: the
+# checks after each switch rest that long before the next key.
 expect_window() {  # expect_window what "W H" "X Y"
     wait_until 10 shown_as "$2" "$3" ||
         fail "$1: expected $2 at $3, got $(find_window && window_size) at $(find_window && window_place)"
+    sleep 0.3
 }
 
-# The scene at 1280 x 1024: 1280 x 853 from y 85, black bars of 85 rows above and below.
+# The scene at 1280 x 1024: 42 pixels a cell, 1260 x 840 from (10, 92), black bars of 92
+# rows above and below and of 10 columns at the sides.
 letterboxed() {
     local file=$1
-    at_most "$(WIN_X=0 WIN_Y=0 bright_share "$file" 0 0 1280 84)" 0 &&
-        at_most "$(WIN_X=0 WIN_Y=0 bright_share "$file" 0 940 1280 84)" 0 &&
-        at_least "$(WIN_X=0 WIN_Y=0 bright_share "$file" 0 85 1280 853)" 0.02 &&
+    at_most "$(WIN_X=0 WIN_Y=0 bright_share "$file" 0 0 1280 92)" 0 &&
+        at_most "$(WIN_X=0 WIN_Y=0 bright_share "$file" 0 932 1280 92)" 0 &&
+        at_most "$(WIN_X=0 WIN_Y=0 bright_share "$file" 0 92 10 840)" 0 &&
+        at_most "$(WIN_X=0 WIN_Y=0 bright_share "$file" 1270 92 10 840)" 0 &&
+        at_least "$(WIN_X=0 WIN_Y=0 bright_share "$file" 10 92 1260 840)" 0.02 &&
         [ "$(WIN_X=0 WIN_Y=0 pixel "$file" 640 40)" = "0 0 0" ]
 }
-# The menu's title, scaled by 4/3: its letters (at (80, 30) in the scene, size 60) land
-# at about (107, 125) on the screen.
-title_scaled() { at_least "$(WIN_X=0 WIN_Y=0 white_share "$1" 107 140 530 80)" 0.15; }
+# The menu's title, scaled by 21/16: its letters (from (80, 40) in the scene) land from
+# about (115, 144) on the screen.
+title_scaled() { at_least "$(WIN_X=0 WIN_Y=0 white_share "$1" 115 144 520 90)" 0.15; }
 
 write_save "NAF300-1"
 start_and_wait
@@ -47,7 +53,6 @@ check "the window mode kept: $(tr '\n' '|' <"$FULLSCREEN_FILE")" \
 
 xdotool key alt+Return
 expect_window "Alt+Return" "1280 1024" "0 0"
-sleep 0.2
 xdotool key alt+Return
 expect_window "Alt+Return again" "720 480" "100 100"
 

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -46,16 +45,15 @@ void openFullscreen(sf::RenderWindow& window) {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     window.create(sf::VideoMode(desktop.width, desktop.height, 32), "Velmora bare frame", sf::Style::None);
     window.setPosition({0, 0});
-    const float sceneW = kColumns * kTile;
-    const float sceneH = kRows * kTile;
-    const float screenW = static_cast<float>(desktop.width);
-    const float screenH = static_cast<float>(desktop.height);
-    const float scale = std::min(screenW / sceneW, screenH / sceneH);
-    const float shownW = std::round(sceneW * scale);
-    const float shownH = std::round(sceneH * scale);
-    sf::View view(sf::FloatRect(0.f, 0.f, sceneW, sceneH));
-    view.setViewport({std::floor((screenW - shownW) / 2.f) / screenW,
-                      std::floor((screenH - shownH) / 2.f) / screenH, shownW / screenW, shownH / screenH});
+    // A whole number of pixels a cell, centred.
+    const unsigned cell = std::max(1u, std::min(desktop.width / kColumns, desktop.height / kRows));
+    const unsigned shownW = kColumns * cell;
+    const unsigned shownH = kRows * cell;
+    const auto part = [](unsigned a, unsigned b) { return static_cast<float>(a) / static_cast<float>(b); };
+    sf::View view(sf::FloatRect(0.f, 0.f, kColumns * kTile, kRows * kTile));
+    view.setViewport({part((desktop.width - shownW) / 2, desktop.width),
+                      part((desktop.height - shownH) / 2, desktop.height), part(shownW, desktop.width),
+                      part(shownH, desktop.height)});
     window.setView(view);
 }
 
