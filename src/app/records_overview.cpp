@@ -69,10 +69,14 @@ public:
         }
     }
 
-    // It belongs to the selection: leaving it (a skip past the last level cannot, but the
-    // menu could) closes it. Laid out again only when what it shows has changed.
-    void update(Scene&, const FrameInfo& info, const ScreenPart& screen) override {
-        if (&screen != &selectionScreen()) overview = {};
+    // It belongs to the selection: whatever leaves the selection closes it, so it never
+    // shows again by itself the next time the selection opens.
+    void follow(const FrameInfo& info) override {
+        if (info.screen != Screen::Selection) overview = {};
+    }
+
+    // Laid out again only when what it shows has changed.
+    void update(Scene&, const FrameInfo& info, const ScreenPart&) override {
         if (!overview.open || info.currentLevel < 0) return;
         const int32_t limit = std::max(selectionLimit(), info.currentLevel);
         overview.page = std::clamp(overview.page, 0, recordsPageCount(limit) - 1);

@@ -157,5 +157,19 @@ TEST_F(RecordsOverviewKeys, WhileOpenTheArrowsTurnPagesAndNoKeyReachesTheSelecti
     EXPECT_FALSE(skipRequested.load());
 }
 
+// Whatever leaves the selection closes it: it does not come back by itself with the next
+// selection.
+TEST_F(RecordsOverviewKeys, LeavingTheSelectionClosesIt) {
+    key(sf::Keyboard::Tab);
+    ASSERT_TRUE(recordsOverviewOpen());
+    FrameInfo info;
+    info.screen = Screen::Selection;
+    recordsOverview().follow(info);
+    EXPECT_TRUE(recordsOverviewOpen());
+    info.screen = Screen::Play;
+    recordsOverview().follow(info);
+    EXPECT_FALSE(recordsOverviewOpen());
+}
+
 } // namespace
 } // namespace velmora

@@ -9,6 +9,7 @@
 # Then it times how long a close request takes to end the game when 500 key presses are
 # still queued before it.
 # Usage: tools/bench/frame_cost.sh [build folder] [repetitions]   (defaults: build 5)
+# VELMORA_BENCH_SCREENS names the screens to measure (all six by default).
 # Both programs run without an audio device unless VELMORA_BENCH_AUDIO names an OpenAL Soft
 # output (null: a silent one); then the bare program plays the game's music too, so the
 # comparison stays one of frames.
@@ -53,7 +54,7 @@ rss_mb() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 
 # The save file each screen starts from (normal colours, AZERTY, French, 480 x 320) and
 # the keys that lead there from the first frame.
-save_for() { case $1 in selection) echo NAF1005 ;; *) echo NAF100-1 ;; esac; }
+save_for() { case $1 in selection | overview) echo NAF1005 ;; *) echo NAF100-1 ;; esac; }
 keys_for() {
     case $1 in
     menu) ;;
@@ -150,7 +151,8 @@ close_after_burst() {
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-screens=(menu rest selection overview play fullscreen)
+# VELMORA_BENCH_SCREENS="overview fullscreen" measures some of them only.
+read -r -a screens <<<"${VELMORA_BENCH_SCREENS:-menu rest selection overview play fullscreen}"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for rep in $(seq "$reps"); do
     for screen in "${screens[@]}"; do
