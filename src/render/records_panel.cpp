@@ -14,8 +14,10 @@ namespace {
 // Over the whole board, as the legend: the selection's texts and arrows are under it.
 constexpr Point kPanelPlace{30.f, 20.f};
 constexpr Point kPanelSize{900.f, 600.f};
-constexpr Rgba kPanelFill{10, 10, 20, 240};
-constexpr Rgba kPanelEdge{255, 255, 255, 160};
+// Opaque, and drawn without blending: the software renderer then never reads back the
+// board under so large a panel (see draw).
+constexpr Rgba kPanelFill{10, 10, 20};
+constexpr Rgba kPanelEdge{170, 170, 180};  // opaque too: as white at 160 over the dark board
 constexpr float kPanelEdgeWidth = 2.f;
 
 constexpr float kCentreX = 480.f;
@@ -105,12 +107,16 @@ void RecordsPanel::build(const sf::Font& font, const RecordsPanelContents& conte
         if (row.star) stars.push_back(recordStar({kStarX, top + (kRecordsRowHeight - 4.f) / 2.f}));
     }
     add(contents.foot, kFootSize, kCentreX, kFootTop, 0.5f, kHeadingColour);
+    letters.clear();
+    for (const sf::Text& text : texts) letters.add(text);
 }
 
 void RecordsPanel::draw(sf::RenderTarget& target, sf::RenderStates states) const {
-    target.draw(backdrop, states);
+    sf::RenderStates opaque = states;
+    opaque.blendMode = sf::BlendNone;
+    target.draw(backdrop, opaque);
     if (pickedShown) target.draw(pickedBar, states);
-    for (const sf::Text& text : texts) target.draw(text, states);
+    target.draw(letters, states);
     for (const sf::ConvexShape& star : stars) target.draw(star, states);
 }
 

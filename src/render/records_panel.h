@@ -3,6 +3,8 @@
 // one row per level (its number, name, record and par, a star when the record is par) with
 // the level the selection shows picked out, and a line of keys at the foot. Laid out once
 // when its contents change; the caller hands it one page of rows.
+#include "render/text_batch.h"
+
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -52,7 +54,8 @@ private:
     sf::RectangleShape backdrop;
     sf::RectangleShape pickedBar;
     bool pickedShown = false;
-    std::vector<sf::Text> texts;
+    std::vector<sf::Text> texts;  // laid out here, drawn through the batch
+    TextBatch letters;
     std::vector<sf::ConvexShape> stars;
 };
 
