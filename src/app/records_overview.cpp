@@ -88,6 +88,7 @@ public:
     }
 
     void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override { sink.add(panel_); }
+    bool hidesEverythingUnder() const override { return true; }
 
     void reset() override { overview = {}; }
 

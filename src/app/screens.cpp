@@ -76,8 +76,15 @@ void updateScreenParts(Scene& scene, const FrameInfo& info) {
 void drawShownFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info) {
     ScreenPart& screen = screenShownFor(info.screen);
     std::vector<LayerSource*> above{&screen};
-    for (ScreenPart* overlay : overlaysOver(screen)) above.push_back(overlay);
-    drawFrame(target, scene, info, above);
+    bool withBoard = true;
+    for (ScreenPart* overlay : overlaysOver(screen)) {
+        if (overlay->hidesEverythingUnder()) {
+            above.clear();
+            withBoard = false;
+        }
+        above.push_back(overlay);
+    }
+    drawFrame(target, scene, info, above, withBoard);
 }
 
 void resetScreenParts() {

@@ -124,10 +124,10 @@ bool leavesNoMark(const SceneDrawables& scene, Layer layer) {
 }
 
 void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info,
-               std::span<LayerSource* const> above) {
+               std::span<LayerSource* const> above, bool withBoard) {
     target.clear(sf::Color::Transparent);
     LayerPainter painter(target, scene);
-    addBoardLayers(scene, info, painter);
+    if (withBoard) addBoardLayers(scene, info, painter);
     for (LayerSource* part : above) part->addLayers(scene, info, painter);
 }
 

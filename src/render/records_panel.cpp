@@ -11,14 +11,17 @@
 namespace velmora {
 namespace {
 
-// Over the whole board, as the legend: the selection's texts and arrows are under it.
-constexpr Point kPanelPlace{30.f, 20.f};
-constexpr Point kPanelSize{900.f, 600.f};
-// Opaque, and drawn without blending: the software renderer then never reads back the
-// board under so large a panel (see draw).
+// The whole scene, opaque: nothing under it shows, so the frame draws nothing under it
+// (RecordsOverview::hidesEverythingUnder), and the page costs less than the board would.
+// The rows keep inside a frame drawn at (30, 20), 900 x 600.
+constexpr Point kPanelPlace{0.f, 0.f};
+constexpr Point kPanelSize{960.f, 640.f};
+constexpr Point kFramePlace{30.f, 20.f};
+constexpr Point kFrameSize{900.f, 600.f};
+// Drawn without blending: the software renderer then never reads the frame back.
 constexpr Rgba kPanelFill{10, 10, 20};
-constexpr Rgba kPanelEdge{170, 170, 180};  // opaque too: as white at 160 over the dark board
-constexpr float kPanelEdgeWidth = 2.f;
+constexpr Rgba kFrameEdge{170, 170, 180};
+constexpr float kFrameEdgeWidth = 2.f;
 
 constexpr float kCentreX = 480.f;
 constexpr float kTitleTop = 30.f;
@@ -72,8 +75,22 @@ void RecordsPanel::build(const sf::Font& font, const RecordsPanelContents& conte
     backdrop.setPosition(kPanelPlace.vector());
     backdrop.setSize(kPanelSize.vector());
     backdrop.setFillColor(kPanelFill.color());
-    backdrop.setOutlineColor(kPanelEdge.color());
-    backdrop.setOutlineThickness(kPanelEdgeWidth);
+    // The frame: four thin bars (a shape's outline would draw its inside too).
+    edges.clear();
+    edges.setPrimitiveType(sf::Triangles);
+    const float w = kFrameEdgeWidth;
+    const sf::FloatRect bars[] = {
+        {kFramePlace.x - w, kFramePlace.y - w, kFrameSize.x + 2 * w, w},
+        {kFramePlace.x - w, kFramePlace.y + kFrameSize.y, kFrameSize.x + 2 * w, w},
+        {kFramePlace.x - w, kFramePlace.y, w, kFrameSize.y},
+        {kFramePlace.x + kFrameSize.x, kFramePlace.y, w, kFrameSize.y},
+    };
+    for (const sf::FloatRect& bar : bars) {
+        const sf::Vector2f a{bar.left, bar.top}, b{bar.left + bar.width, bar.top},
+            c{bar.left, bar.top + bar.height}, d{bar.left + bar.width, bar.top + bar.height};
+        for (const sf::Vector2f& corner : {a, b, c, c, b, d})
+            edges.append(sf::Vertex(corner, kFrameEdge.color()));
+    }
     texts.clear();
     stars.clear();
     pickedShown = false;
@@ -94,8 +111,8 @@ void RecordsPanel::build(const sf::Font& font, const RecordsPanelContents& conte
         const float top = recordsRowTop(i);
         const float textTop = top + (kRecordsRowHeight - static_cast<float>(kRowSize)) / 2.f - kTextRaise;
         if (row.picked) {
-            pickedBar.setPosition(kPanelPlace.x + 10.f, top);
-            pickedBar.setSize({kPanelSize.x - 20.f, kRecordsRowHeight - 4.f});
+            pickedBar.setPosition(kFramePlace.x + 10.f, top);
+            pickedBar.setSize({kFrameSize.x - 20.f, kRecordsRowHeight - 4.f});
             pickedBar.setFillColor(kPickedBar.color());
             pickedShown = true;
         }
@@ -115,6 +132,7 @@ void RecordsPanel::draw(sf::RenderTarget& target, sf::RenderStates states) const
     sf::RenderStates opaque = states;
     opaque.blendMode = sf::BlendNone;
     target.draw(backdrop, opaque);
+    target.draw(edges, opaque);
     if (pickedShown) target.draw(pickedBar, states);
     target.draw(letters, states);
     for (const sf::ConvexShape& star : stars) target.draw(star, states);

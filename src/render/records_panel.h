@@ -10,6 +10,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
 
 #include <array>
 #include <cstddef>
@@ -52,6 +53,7 @@ private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
     sf::RectangleShape backdrop;
+    sf::VertexArray edges;
     sf::RectangleShape pickedBar;
     bool pickedShown = false;
     std::vector<sf::Text> texts;  // laid out here, drawn through the batch
