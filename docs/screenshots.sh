@@ -32,4 +32,29 @@ press z q q
 sleep 0.6
 keep play-alternative.png
 close_game
-echo "saved docs/menu.png, docs/play.png and docs/play-alternative.png"
+# The records overview over the level selection: a few levels finished, some in par.
+write_save "NAF5014"  # level 15 reached
+printf 'velmora-records 1\nlevel 0 11\nlevel 1 20\nlevel 2 17\nlevel 3 30\nlevel 5 25\nlevel 9 29\n' \
+    >"$RES/records.sav"
+start_and_wait
+press Down Return
+sleep 1
+press Left Left Left Left Left  # to level 10, on the first page
+sleep 0.8
+press Tab
+sleep 0.6
+keep records.png
+close_game
+
+# Fullscreen on Xvfb's 1280 x 1024 screen: the whole screen, with its black bars.
+write_save "NAF5023"
+start_and_wait
+press Down Return Left Return
+sleep 0.8
+press F11
+sleep 1.2
+import -window root "$here/fullscreen.png"
+find_window  # the game made its window anew
+close_game
+rm -f "$RES/fullscreen.sav"
+echo "saved docs/menu.png, docs/play.png, docs/play-alternative.png, docs/records.png and docs/fullscreen.png"

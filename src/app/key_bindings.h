@@ -36,6 +36,10 @@ enum class Action {
     Redo,  // Y in play: what undo took back
     CloseOverlay,  // any key while the legend is over the board
     ShowHowToPlay,  // F1 while the legend is over the board: closes it for how to play
+    ShowRecords,   // Tab in the selection: the records overview
+    PreviousPage,  // the records overview's pages
+    NextPage,
+    Ignore,  // taken by an overlay that does nothing with it: the screen under it never sees it
 };
 
 // A gamepad's buttons as the game names them (app/gamepad.h maps the library's button

@@ -33,7 +33,7 @@ void buildLegend(Scene& scene) {
     const std::optional<int32_t> countdown =
         level >= 0 && moveBudget(level) > 0 ? std::optional<int32_t>(movesLeft.load()) : std::nullopt;
     scene.legend.build(scene.gameFont, legendTitle(language),
-                       legendRows(language, boardCodes(), countdown),
+                       legendRows(language, boardCodes(), countdown), legendKeyLines(language),
                        tileSheetPath(settings.alternativeColours),
                        countdown ? std::optional<LegendGap>(countdownGap(scene)) : std::nullopt);
 }

@@ -16,6 +16,11 @@ std::string countdownSign(int32_t movesLeft) {
 
 } // namespace
 
+std::vector<std::string> legendKeyLines(Language language) {
+    return {legendMouseLine(language), legendClickLine(language), legendGamepadLine(language),
+            legendMoreKeysLine(language)};
+}
+
 std::vector<LegendRow> legendRows(Language language, std::span<const int32_t> boardCodes,
                                   std::optional<int32_t> movesLeft) {
     std::vector<LegendRow> rows{{kLegendBlock, blockLegendLine(language)}};

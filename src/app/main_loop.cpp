@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/aids/aids.h"
+#include "app/fullscreen.h"
 #include "app/game_exit.h"
 #include "app/key_dispatch.h"
 #include "app/menu.h"
@@ -18,6 +19,8 @@
 #include "render/frame.h"
 
 #include <SFML/Window/Event.hpp>
+
+#include <chrono>
 
 namespace velmora {
 namespace {
@@ -55,9 +58,16 @@ KeyTargets keyTargets(Shell& shell, WindowSize& windowSize) {
 // Handled or dropped, every press (a key, a mouse button, a pad button) is followed by a
 // rebuild of the tile map. False when that rebuild failed.
 bool onPress(Shell& shell, const Press& press) {
-    SfmlWindowSize windowSize(shell.window);
+    GameWindowSize windowSize(shell.window);
     handlePress(keyTargets(shell, windowSize), press);
     return rebuildTileMap(shell);
+}
+
+// F11 or Alt+Return, on every screen: the window's business, never a screen's (Return
+// with Alt held reaches no screen). Not held back by the input cool-down, which the Alt
+// key's own press has just started; a held key's repeats are ignored by the switch.
+void onFullscreenKey(Shell& shell) {
+    switchFullscreen(shell.window, std::chrono::steady_clock::now());
 }
 
 // One event of the window. False when the game cannot go on.
@@ -66,10 +76,14 @@ bool handleEvent(Shell& shell, const sf::Event& event) {
         closeGame(shell);
         return true;
     }
+    if (event.type == sf::Event::KeyPressed && switchesFullscreen(event.key)) {
+        onFullscreenKey(shell);
+        return true;
+    }
     const auto toScene = [&shell](sf::Vector2i pixel) { return shell.window.mapPixelToCoords(pixel); };
     const PlayerInput input = shell.input.read(event, toScene, InputMapping::Clock::now());
     if (input.pointedAt) {
-        SfmlWindowSize windowSize(shell.window);
+        GameWindowSize windowSize(shell.window);
         handlePointer(keyTargets(shell, windowSize), *input.pointedAt);
     }
     for (const Press& press : input.presses)

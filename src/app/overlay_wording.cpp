@@ -134,6 +134,23 @@ std::string newKindsNote(Language language, TileKindSet kinds) {
                                          : "Nouveau : " + names + " - F1 pour l'aide";
 }
 
+std::string recordsOverviewTitle(Language language) {
+    return in(language, {"Records", "Records"});
+}
+
+std::array<std::string, 3> recordsOverviewHeadings(Language language) {
+    return {in(language, {"Niveau", "Level"}), in(language, {"Record", "Record"}),
+            in(language, {"Par", "Par"})};
+}
+
+std::string recordsOverviewFoot(Language language, int page, int pageCount) {
+    const std::string close = in(language, {"Tab ou Echap : fermer", "Tab or Escape: close"});
+    if (pageCount <= 1) return close;
+    return in(language, {"Page ", "Page "}) + std::to_string(page + 1) + " / " +
+           std::to_string(pageCount) +
+           in(language, {" - Gauche, Droite : page - ", " - Left, Right: page - "}) + close;
+}
+
 std::string legendTitle(Language language) {
     return in(language, {"L\xE9gende - F1 : comment jouer ; une autre touche ferme",
                          "Legend - F1: how to play; any other key closes it"});
@@ -149,6 +166,26 @@ std::string gateLegendLine(Language language, bool open) {
 std::string blockLegendLine(Language language) {
     return in(language, {"Le bloc, c'est vous ; son chiffre : passages encore dus au sol sous lui",
                          "The block is you; its number: visits still owed to the floor under it"});
+}
+
+std::string legendMouseLine(Language language) {
+    return in(language, {"Souris : menu, pointer et cliquer ; s\xE9lection, clic sur une fl\xE8" "che ou sur le plateau pour jouer",
+                         "Mouse: menu, point and click; selection, click an arrow or the board to play"});
+}
+
+std::string legendClickLine(Language language) {
+    return in(language, {"En jeu, clic gauche sur la ligne ou la colonne du bloc : un pas vers elle ; clic droit : annuler",
+                         "In play, left click in the block's row or column: one step towards it; right click: undo"});
+}
+
+std::string legendGamepadLine(Language language) {
+    return in(language, {"Manette : croix ou stick = fl\xE8" "ches, A = Entr\xE9" "e, B ou Start = Echap, X annuler, Y indice, Back = R",
+                         "Pad: d-pad or stick = arrows, A = Return, B or Start = Escape, X undo, Y hint, Back = R"});
+}
+
+std::string legendMoreKeysLine(Language language) {
+    return in(language, {"Y : refaire   F11 ou Alt+Entr\xE9" "e : plein \xE9" "cran   Tab dans la s\xE9lection : records   un clic ferme",
+                         "Y: redo   F11 or Alt+Return: fullscreen   Tab in the selection: records   a click closes this"});
 }
 
 std::string countdownLegendLine(Language language) {

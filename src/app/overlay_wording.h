@@ -4,6 +4,7 @@
 #include "core/tile_kinds.h"
 #include "levels/settings.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,12 @@ std::string movesMadeLine(Language language, int32_t moves);
 // `kinds` in kind order.
 std::string newKindsNote(Language language, TileKindSet kinds);
 
+// The records overview: its title, its column headings (level, record, par), and its foot
+// line: the keys, with the page when there is more than one.
+std::string recordsOverviewTitle(Language language);
+std::array<std::string, 3> recordsOverviewHeadings(Language language);
+std::string recordsOverviewFoot(Language language, int page, int pageCount);
+
 std::string legendTitle(Language language);
 
 // What the tile does and whether it must be visited; one-way floors name the sides they
@@ -34,5 +41,12 @@ std::string legendLine(Language language, const KindSeen& seen);
 std::string gateLegendLine(Language language, bool open);
 std::string blockLegendLine(Language language);
 std::string countdownLegendLine(Language language);
+
+// The legend's foot: the mouse on the menu and the selection, the mouse in play, the
+// gamepad, and the keys beyond how to play's (redo, fullscreen, the records overview).
+std::string legendMouseLine(Language language);
+std::string legendClickLine(Language language);
+std::string legendGamepadLine(Language language);
+std::string legendMoreKeysLine(Language language);
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #include "app/process_state.h"
 
 #include "app/aids/aids.h"
+#include "app/fullscreen.h"
+#include "app/fullscreen_file.h"
 #include "app/menu.h"
 #include "app/screens.h"
 #include "core/clock.h"
@@ -19,6 +21,8 @@ void resetProcessState() {
     setMovesMade(0);
     resetEffects();
     resetMenu();
+    resetFullscreen();
+    resetFullscreenFile();
     resetScreenParts();
     clearEndlessStop();
 }

@@ -8,7 +8,7 @@
 #include "app/moves_counter_overlay.h"
 #include "app/new_tiles_overlay.h"
 #include "app/play_screen.h"
-#include "app/records_overlay.h"
+#include "app/records_overview.h"
 #include "app/selection_screen.h"
 #include "app/win_banner.h"
 
@@ -31,13 +31,13 @@ auto screens() {
 // The overlays, bottom to top: drawn in this order, asked for input in the other.
 auto overlays() {
     return std::to_array<ScreenPart*>({
-        &recordsOverlay(),
         &movesCounterOverlay(),
         &newTilesOverlay(),
         &aidMarksOverlay(),
         &legendOverlay(),
         &winBannerOverlay(),
         &howToPlayOverlay(),
+        &recordsOverview(),
     });
 }
 
@@ -76,8 +76,15 @@ void updateScreenParts(Scene& scene, const FrameInfo& info) {
 void drawShownFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info) {
     ScreenPart& screen = screenShownFor(info.screen);
     std::vector<LayerSource*> above{&screen};
-    for (ScreenPart* overlay : overlaysOver(screen)) above.push_back(overlay);
-    drawFrame(target, scene, info, above);
+    bool withBoard = true;
+    for (ScreenPart* overlay : overlaysOver(screen)) {
+        if (overlay->hidesEverythingUnder()) {
+            above.clear();
+            withBoard = false;
+        }
+        above.push_back(overlay);
+    }
+    drawFrame(target, scene, info, above, withBoard);
 }
 
 void resetScreenParts() {

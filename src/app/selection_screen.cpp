@@ -1,5 +1,6 @@
 #include "app/selection_screen.h"
 
+#include "app/records_overview.h"
 #include "levels/level_flow.h"
 #include "levels/selection.h"
 #include "render/hud_text.h"
@@ -24,6 +25,8 @@ constexpr std::array kBindings{
     onPad(PadButton::A, Action::StartLevel),
     onPad(PadButton::Left, Action::PreviousLevel),
     onPad(PadButton::Right, Action::NextLevel),
+    // The records overview, on a key the selection leaves unused.
+    bothLayouts(Key::Tab, Action::ShowRecords),
 };
 
 // Where a click steps the choice: around each arrow as it rests at (130..170, 45..85) and
@@ -54,6 +57,7 @@ public:
         case Action::PreviousLevel: stepSelectionLeft(); break;
         case Action::NextLevel: stepSelectionRight(); break;
         case Action::SkipLevel: requestSkip(); break;
+        case Action::ShowRecords: openRecordsOverview(); break;
         default: break;
         }
     }

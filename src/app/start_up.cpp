@@ -1,11 +1,12 @@
 #include "app/start_up.h"
 
 #include "app/console.h"
+#include "app/fullscreen.h"
 #include "app/game_exit.h"
 #include "app/how_to_play.h"
 #include "app/main_loop.h"
 #include "app/menu.h"
-#include "app/records_overlay.h"
+#include "app/records_overview.h"
 #include "app/resolution.h"
 #include "app/screens.h"
 #include "app/shell.h"
@@ -39,6 +40,7 @@ void applySavedSettings(sf::RenderWindow& window) {
     applySettingsToMenu();
     SfmlWindowSize windowSize(window);
     setResolution(windowSize);
+    applySavedFullscreen(window);
 }
 
 // Straight into play, as New game enters level 0.

@@ -26,6 +26,22 @@ void openGameWindow(sf::RenderWindow& window) {
     window.setSize({kStartWidth, kStartHeight});
 }
 
+void openFullscreenWindow(sf::RenderWindow& window, sf::Vector2u screen) {
+    window.create(sf::VideoMode(screen.x, screen.y, kColourDepth), "Velmora", sf::Style::None,
+                  sf::ContextSettings());
+    window.setPosition({0, 0});
+    setWindowIcon(window);
+}
+
+// Made at the scene's size, as at start-up, so the view it gets is the scene's; then sized.
+void reopenGameWindow(sf::RenderWindow& window, sf::Vector2i place, sf::Vector2u size) {
+    window.create(sf::VideoMode(kSceneWidth, kSceneHeight, kColourDepth), "Velmora",
+                  sf::Style::Titlebar | sf::Style::Close, sf::ContextSettings());
+    window.setPosition(place);
+    window.setSize(size);
+    setWindowIcon(window);
+}
+
 void setWindowIcon(sf::Window& window) {
     sf::Image picture;
     if (!fileProblem(ressource::kIcon).empty() || !picture.loadFromFile(ressource::kIcon)) return;

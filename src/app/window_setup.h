@@ -8,6 +8,14 @@ namespace velmora {
 // resolution applies.
 void openGameWindow(sf::RenderWindow& window);
 
+// Fullscreen: the window made again without a frame, covering the screen of `screen` pixels
+// from its top-left corner (the video mode stays as it is).
+void openFullscreenWindow(sf::RenderWindow& window, sf::Vector2u screen);
+
+// Back from fullscreen: the game's window made again as it opens, then at `place` and
+// `size`; its view is the 960 x 640 scene again.
+void reopenGameWindow(sf::RenderWindow& window, sf::Vector2i place, sf::Vector2u size);
+
 // The window icon from icon.png; a missing or too small picture keeps the default icon.
 void setWindowIcon(sf::Window& window);
 

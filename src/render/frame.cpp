@@ -45,9 +45,6 @@ const sf::Drawable& drawableOf(const Scene& scene, Layer layer) {
     case Layer::LevelNumber: return scene.levelNumberText;
     case Layer::Help: return scene.helpText;
     case Layer::MovesLeft: return scene.movesLeftText;
-    case Layer::SelectionName: return scene.selectionNameText;
-    case Layer::SelectionRecord: return scene.selectionRecordText;
-    case Layer::RecordStar: return scene.recordStar;
     case Layer::MovesMade: return scene.movesMadeText;
     case Layer::NewKindsNote: return scene.newKindsText;
     case Layer::Legend: return scene.legend;
@@ -127,10 +124,10 @@ bool leavesNoMark(const SceneDrawables& scene, Layer layer) {
 }
 
 void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info,
-               std::span<LayerSource* const> above) {
+               std::span<LayerSource* const> above, bool withBoard) {
     target.clear(sf::Color::Transparent);
     LayerPainter painter(target, scene);
-    addBoardLayers(scene, info, painter);
+    if (withBoard) addBoardLayers(scene, info, painter);
     for (LayerSource* part : above) part->addLayers(scene, info, painter);
 }
 

@@ -62,9 +62,6 @@ enum class Layer {
     Help,
     MovesLeft,
     // Over the specified layers.
-    SelectionName,
-    SelectionRecord,
-    RecordStar,
     MovesMade,
     NewKindsNote,
     Legend,
@@ -115,7 +112,8 @@ bool leavesNoMark(const SceneDrawables& scene, Layer layer);
 // `above` in turn (the shown screen first, then its overlays), but those that leave no
 // mark. Composes as composeFrame does, without keeping a list. Call
 // applyPublishedEffects(scene) first so the frame shows the workers' latest values.
+// Without `withBoard` the board layers are left out: the first of `above` covers them.
 void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info,
-               std::span<LayerSource* const> above);
+               std::span<LayerSource* const> above, bool withBoard = true);
 
 } // namespace velmora

@@ -31,6 +31,12 @@ constexpr unsigned kTwoLineTextSize = 18;
 constexpr unsigned kSignSize = 24;
 // Lifts the line's letters to the middle of the picture beside it.
 constexpr float kTextRaise = 2.f;
+// The foot: smaller lines under the rows, as small as the two-line rows' text.
+constexpr float kFootX = 60.f;
+constexpr unsigned kFootSize = 18;
+constexpr float kFootStep = 21.f;
+constexpr float kFootGap = 8.f;  // between the last row and the foot
+constexpr Rgba kFootColour{200, 200, 215};
 
 const float kTile = static_cast<float>(kTileSize);
 
@@ -46,25 +52,30 @@ void addPicture(sf::VertexArray& quads, int32_t code, unsigned sheetColumns, flo
 
 } // namespace
 
-std::vector<float> layOutLegend(std::size_t rowCount, std::optional<LegendGap> gap) {
+LegendLayout layOutLegend(std::size_t rowCount, std::size_t footLines, std::optional<LegendGap> gap) {
+    const float footTop = kRowsBottom - kFootStep * static_cast<float>(footLines);
+    const float rowsBottom = footLines == 0 ? kRowsBottom : footTop - kFootGap;
     const float gapHeight = gap ? gap->bottom - gap->top : 0.f;
-    const float room = kRowsBottom - kRowsTop - gapHeight;
+    const float room = rowsBottom - kRowsTop - gapHeight;
     const float step = rowCount == 0 ? kMostRowStep
                                      : std::clamp(room / static_cast<float>(rowCount), kTile,
                                                   kMostRowStep);
-    std::vector<float> tops;
+    LegendLayout layout{kRowsTop, step, 0, footTop, {}};
     float top = kRowsTop;
     for (std::size_t row = 0; row < rowCount; ++row) {
         if (gap && top < gap->bottom && top + kTile > gap->top) top = gap->bottom;
-        if (top + kTile > kRowsBottom) break;
-        tops.push_back(top);
+        // A row needs a picture's height below its top.
+        if (top + kTile > rowsBottom) break;
+        layout.rowTops.push_back(top);
         top += step;
     }
-    return tops;
+    layout.rowsShown = layout.rowTops.size();
+    return layout;
 }
 
 void LegendPanel::build(const sf::Font& font, const std::string& title,
-                        const std::vector<LegendRow>& rows, const std::string& sheetPath,
+                        const std::vector<LegendRow>& rows,
+                        const std::vector<std::string>& footLines, const std::string& sheetPath,
                         std::optional<LegendGap> gap) {
     backdrop.setPosition(kPanelPlace.vector());
     backdrop.setSize(kPanelSize.vector());
@@ -82,16 +93,23 @@ void LegendPanel::build(const sf::Font& font, const std::string& title,
     texts.emplace_back(fromWindows1252(title), font, kTitleSize);
     texts.back().setPosition(kTitlePlace.vector());
 
-    const std::vector<float> tops = layOutLegend(rows.size(), gap);
-    for (std::size_t i = 0; i < tops.size(); ++i) {
+    const LegendLayout layout = layOutLegend(rows.size(), footLines.size(), gap);
+    for (std::size_t i = 0; i < layout.rowsShown; ++i) {
         const LegendRow& row = rows[i];
-        const float top = tops[i];
+        const float top = layout.rowTops[i];
         addRowPicture(row, font, top, haveSheet ? sheetColumns : 0);
         const bool twoLines = row.text.find('\n') != std::string::npos;
         const unsigned size = twoLines ? kTwoLineTextSize : kTextSize;
         texts.emplace_back(fromWindows1252(row.text), font, size);
         const float textHeight = static_cast<float>(twoLines ? 2 * size : size);
         texts.back().setPosition(kTextX, top + (kTile - textHeight) / 2.f - kTextRaise);
+    }
+    float footTop = layout.footTop;
+    for (const std::string& line : footLines) {
+        texts.emplace_back(fromWindows1252(line), font, kFootSize);
+        texts.back().setFillColor(kFootColour.color());
+        texts.back().setPosition(kFootX, footTop);
+        footTop += kFootStep;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The legend over the board: a title, then one row per kind of tile with its picture from
-// the tile sheet in use and a line that says what it does. Laid out once when it opens.
+// the tile sheet in use and a line that says what it does, and at its foot a few smaller
+// lines on the keys, the mouse and the gamepad. Laid out once when it opens.
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -32,16 +33,25 @@ struct LegendGap {
     float bottom;
 };
 
-// The top of each row: rows share the panel's height, never closer than a picture, and
-// skip `gap`. Rows beyond what the panel holds get none.
-std::vector<float> layOutLegend(std::size_t rowCount, std::optional<LegendGap> gap = std::nullopt);
+// Where each row goes: rows share the panel's height above the foot's `footLines` lines,
+// never closer than a picture, skipping `gap`; `rowsShown` of them fit, one top each.
+struct LegendLayout {
+    float firstRowTop;
+    float rowStep;
+    std::size_t rowsShown;
+    float footTop;  // the first foot line's top
+    std::vector<float> rowTops;
+};
+LegendLayout layOutLegend(std::size_t rowCount, std::size_t footLines = 0,
+                          std::optional<LegendGap> gap = std::nullopt);
 
 class LegendPanel : public sf::Drawable {
 public:
     // Lays out the panel; the pictures come from the sheet at `sheetPath` (a sheet that
     // cannot be read leaves them blank). Rows beyond what the panel holds are left out.
     void build(const sf::Font& font, const std::string& title, const std::vector<LegendRow>& rows,
-               const std::string& sheetPath, std::optional<LegendGap> gap = std::nullopt);
+               const std::vector<std::string>& footLines, const std::string& sheetPath,
+               std::optional<LegendGap> gap = std::nullopt);
 
 private:
     void addRowPicture(const LegendRow& row, const sf::Font& font, float top, unsigned sheetColumns);

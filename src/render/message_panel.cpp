@@ -68,12 +68,14 @@ void MessagePanel::build(const sf::Font& font, const MessageContents& contents, 
         const sf::FloatRect first = texts.front().getGlobalBounds();
         shapeStar(star, {first.left - kStarGap - kStarRadius, first.top + first.height / 2});
     }
+    letters.clear();
+    for (const sf::Text& text : texts) letters.add(text);
 }
 
 void MessagePanel::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     target.draw(backdrop, states);
     if (starShown) target.draw(star, states);
-    for (const sf::Text& text : texts) target.draw(text, states);
+    target.draw(letters, states);
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 // A dark panel with centred lines of text, and a star before the first line when asked:
 // what the how-to-play overlay, the win banner and the closing screen are drawn with.
 // Laid out once when its contents change.
+#include "render/text_batch.h"
+
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -36,7 +38,8 @@ private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
     sf::RectangleShape backdrop;
-    std::vector<sf::Text> texts;
+    std::vector<sf::Text> texts;  // laid out here, drawn through the batch
+    TextBatch letters;
     sf::ConvexShape star;
     bool starShown = false;
 };

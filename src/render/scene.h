@@ -5,7 +5,6 @@
 #include "render/legend_panel.h"
 #include "render/tile_map.h"
 
-#include <SFML/Graphics/ConvexShape.hpp>
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -53,10 +52,7 @@ struct SceneDrawables {
     std::array<sf::Text, kMenuEntryCount> menuEntries;
     sf::Text levelNumberText;
 
-    // Beyond the fourteen texts: records, moves and the note on new tiles (overlay_texts.h).
-    sf::Text selectionNameText;
-    sf::Text selectionRecordText;
-    sf::ConvexShape recordStar;
+    // Beyond the fourteen texts: moves and the note on new tiles (overlay_texts.h).
     sf::Text movesMadeText;
     sf::Text newKindsText;
 };

@@ -8,7 +8,7 @@
 #include "app/new_tiles_overlay.h"
 #include "app/play_screen.h"
 #include "app/process_state.h"
-#include "app/records_overlay.h"
+#include "app/records_overview.h"
 #include "app/selection_screen.h"
 #include "core/game_state.h"
 #include "core/move_count.h"
@@ -41,7 +41,7 @@ TEST_F(Screens, TheVariablesChooseTheScreenAndItsOverlays) {
     };
     const Case cases[] = {
         {-1, false, false, &menuScreen(), {}},
-        {4, true, false, &selectionScreen(), {&recordsOverlay()}},
+        {4, true, false, &selectionScreen(), {}},
         {4, false, false, &playScreen(),
          {&movesCounterOverlay(), &newTilesOverlay(), &aidMarksOverlay()}},
         {4, false, true, &playScreen(),

@@ -20,9 +20,27 @@ lintian "$deb" >"$WORK/lintian.log" 2>&1 || fail "lintian: $(grep '^E:' "$WORK/l
 
 root="$WORK/root"
 dpkg-deb -x "$deb" "$root"
-desktop-file-validate "$root/usr/share/applications/velmora.desktop" || fail "desktop entry invalid"
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$WORK/appstream.log" 2>&1 ||
+# The desktop entry is named by the AppStream id, and the metadata launches it by that name.
+metainfo=$(echo "$root"/usr/share/metainfo/*.metainfo.xml)
+check "one metainfo file" [ -f "$metainfo" ]
+id=$(basename "$metainfo" .metainfo.xml)
+check "the metainfo's id is its file name ($id)" grep -q "<id>$id</id>" "$metainfo"
+check "the metainfo launches $id.desktop" grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry invalid"
+# Pedantic, and it must report nothing: no error, warning, info or pedantic note. The one
+# exception is Debian 12's validator (AppStream 0.16), older than the <developer> tag of
+# AppStream 1.0, which it names as unknown; from 1.0 on nothing at all may be reported.
+appstreamcli validate --pedantic --no-net --no-color "$metainfo" >"$WORK/appstream.log" 2>&1 ||
     fail "metainfo invalid: $(cat "$WORK/appstream.log")"
+validator=$(appstreamcli --version | awk '{print $NF}')
+reported() {
+    if dpkg --compare-versions "$validator" lt 1.0; then
+        grep -E '^ *[EWIP]: ' "$WORK/appstream.log" | grep -vE '^ *I: [^ ]+ unknown-tag developer$'
+    else
+        grep -E '^ *[EWIP]: ' "$WORK/appstream.log"
+    fi
+}
+check "appstreamcli $validator reports nothing: $(cat "$WORK/appstream.log")" ! reported
 for size in 32 48 64 128 256; do
     icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/velmora.png"
     check "icon of $size px" [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ]

@@ -10,7 +10,7 @@ namespace {
 constexpr float kPicture = 32.f;
 
 TEST(LegendLayout, RowsFollowEachOtherDownThePanel) {
-    const std::vector<float> tops = layOutLegend(6);
+    const std::vector<float> tops = layOutLegend(6).rowTops;
     ASSERT_EQ(tops.size(), 6u);
     for (std::size_t i = 1; i < tops.size(); ++i) EXPECT_GE(tops[i] - tops[i - 1], kPicture);
 }
@@ -20,7 +20,7 @@ TEST(LegendLayout, RowsFollowEachOtherDownThePanel) {
 TEST(LegendLayout, RowsLeaveTheGapFree) {
     const LegendGap gap{280.f, 348.f};
     for (std::size_t count : {1u, 3u, 6u, 9u}) {
-        const std::vector<float> tops = layOutLegend(count, gap);
+        const std::vector<float> tops = layOutLegend(count, 0, gap).rowTops;
         EXPECT_EQ(tops.size(), count) << count << " rows";
         for (float top : tops)
             EXPECT_TRUE(top + kPicture <= gap.top || top >= gap.bottom)
@@ -29,8 +29,8 @@ TEST(LegendLayout, RowsLeaveTheGapFree) {
 }
 
 TEST(LegendLayout, RowsBeyondThePanelGetNoPlace) {
-    EXPECT_LT(layOutLegend(40).size(), 40u);
-    EXPECT_LT(layOutLegend(40, LegendGap{280.f, 348.f}).size(), layOutLegend(40).size());
+    EXPECT_LT(layOutLegend(40).rowsShown, 40u);
+    EXPECT_LT(layOutLegend(40, 0, LegendGap{280.f, 348.f}).rowsShown, layOutLegend(40).rowsShown);
 }
 
 } // namespace

@@ -3,13 +3,17 @@
 // shown at 480 x 320), the tile sheet is decoded once, and every frame rebuilds 600 quads
 // from a board of codes and draws them at 30 frames per second. Key presses are read and
 // dropped; a close request ends it. Given a music file as well, it plays it in a loop, as
-// the game does when there is an audio device.
-// Usage: velmora-bare-frame <tile sheet> [music]
+// the game does when there is an audio device. With --fullscreen the window is made as the
+// game's fullscreen: borderless at the desktop's size, the scene letterboxed in a view with
+// a viewport (the same arithmetic as the game's, done here again to stay a bare program).
+// Usage: velmora-bare-frame [--fullscreen] <tile sheet> [music]
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Graphics.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -37,17 +41,43 @@ void buildQuads(sf::VertexArray& vertices, const std::array<unsigned, kColumns *
     }
 }
 
+void openFullscreen(sf::RenderWindow& window) {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    window.create(sf::VideoMode(desktop.width, desktop.height, 32), "Velmora bare frame", sf::Style::None);
+    window.setPosition({0, 0});
+    // A whole number of pixels a cell, centred.
+    const unsigned cell = std::max(1u, std::min(desktop.width / kColumns, desktop.height / kRows));
+    const unsigned shownW = kColumns * cell;
+    const unsigned shownH = kRows * cell;
+    const auto part = [](unsigned a, unsigned b) { return static_cast<float>(a) / static_cast<float>(b); };
+    sf::View view(sf::FloatRect(0.f, 0.f, kColumns * kTile, kRows * kTile));
+    view.setViewport({part((desktop.width - shownW) / 2, desktop.width),
+                      part((desktop.height - shownH) / 2, desktop.height), part(shownW, desktop.width),
+                      part(shownH, desktop.height)});
+    window.setView(view);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool fullscreen = argc > 1 && std::strcmp(argv[1], "--fullscreen") == 0;
+    if (fullscreen) {
+        --argc;
+        ++argv;
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: velmora-bare-frame <tile sheet> [music]\n");
+        std::fprintf(stderr, "usage: velmora-bare-frame [--fullscreen] <tile sheet> [music]\n");
         return 2;
     }
-    sf::RenderWindow window(sf::VideoMode(kColumns * kTile, kRows * kTile, 32), "Velmora bare frame",
-                            sf::Style::Titlebar | sf::Style::Close);
-    window.setPosition({100, 100});
-    window.setSize({480, 320});
+    sf::RenderWindow window;
+    if (fullscreen) {
+        openFullscreen(window);
+    } else {
+        window.create(sf::VideoMode(kColumns * kTile, kRows * kTile, 32), "Velmora bare frame",
+                      sf::Style::Titlebar | sf::Style::Close);
+        window.setPosition({100, 100});
+        window.setSize({480, 320});
+    }
     window.setFramerateLimit(30);
 
     sf::Texture sheet;

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # What a frame of the game costs next to a bare SFML loop drawing the same board
-# (bare_frame.cpp). Both run one after the other on one Xvfb display, 10 s in each of four
-# screens: the main menu, a level at rest, the level selection, and play with a key every
-# 0.3 s. Prints per screen the medians over the repetitions of the CPU time used in the
+# (bare_frame.cpp). Both run one after the other on one Xvfb display, 10 s in each of six
+# screens: the main menu, a level at rest, the level selection, the records overview over
+# it, play with a key every 0.3 s, and a level at rest in fullscreen on Xvfb's 1280 x 1024
+# screen (against the bare program in the same fullscreen window). Prints per screen the medians over the repetitions of the CPU time used in the
 # 10 s, the resident memory at the end, and the time from start to the first mapped
 # window, for the game and the bare program, and their ratios.
 # Then it times how long a close request takes to end the game when 500 key presses are
 # still queued before it.
 # Usage: tools/bench/frame_cost.sh [build folder] [repetitions]   (defaults: build 5)
+# VELMORA_BENCH_SCREENS names the screens to measure (all six by default).
 # Both programs run without an audio device unless VELMORA_BENCH_AUDIO names an OpenAL Soft
 # output (null: a silent one); then the bare program plays the game's music too, so the
 # comparison stays one of frames.
@@ -52,8 +54,15 @@ rss_mb() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 
 # The save file each screen starts from (normal colours, AZERTY, French, 480 x 320) and
 # the keys that lead there from the first frame.
-save_for() { case $1 in selection) echo NAF1005 ;; *) echo NAF100-1 ;; esac; }
-keys_for() { case $1 in menu) ;; rest | play) echo Return ;; selection) echo Down Return ;; esac; }
+save_for() { case $1 in selection | overview) echo NAF1005 ;; *) echo NAF100-1 ;; esac; }
+keys_for() {
+    case $1 in
+    menu) ;;
+    rest | play | fullscreen) echo Return ;;
+    selection) echo Down Return ;;
+    overview) echo Down Return Tab ;;
+    esac
+}
 
 # Presses a move or a restart every 0.3 s until killed: the block walks, crumbles floors,
 # and the restart brings the level back.
@@ -75,10 +84,16 @@ start() {
     cp -r "$build/Ressources" "$work/run/Ressources"
     rm -f "$work/run/Ressources/save.sav"
     save_for "$screen" | tr -d '\n' >"$work/run/Ressources/save.sav"
+    # Fullscreen: the game starts so, as its file says; the bare program is told.
+    local -a bare_mode=()
+    if [ "$screen" = fullscreen ]; then
+        printf 'velmora-fullscreen 1\non\n' >"$work/run/Ressources/fullscreen.sav"
+        bare_mode=(--fullscreen)
+    fi
     if [ "$program" = game ]; then
         (cd "$work/run" && "$launch" 20 "$game") >"$work/launched" 2>>"$work/output.log"
     else
-        (cd "$work/run" && "$launch" 20 "$bare" Ressources/tileset.png "${bare_music[@]}") \
+        (cd "$work/run" && "$launch" 20 "$bare" "${bare_mode[@]}" Ressources/tileset.png "${bare_music[@]}") \
             >"$work/launched" 2>>"$work/output.log"
     fi
     read -r pid ms <"$work/launched"
@@ -136,7 +151,8 @@ close_after_burst() {
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-screens=(menu rest selection play)
+# VELMORA_BENCH_SCREENS="overview fullscreen" measures some of them only.
+read -r -a screens <<<"${VELMORA_BENCH_SCREENS:-menu rest selection overview play fullscreen}"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for rep in $(seq "$reps"); do
     for screen in "${screens[@]}"; do
