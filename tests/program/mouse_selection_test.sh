@@ -13,10 +13,12 @@ white() { pixel_near "$(pixel_now "$1" "$2")" 255 255 255 8; }
 right_arrow_shown() { white 805 65; }
 left_arrow_shown() { white 155 65; }
 title_crop() { convert "$(shot "$1")" -crop "580x60+$((WIN_X + 200))+$((WIN_Y + 25))" +repage "$WORK/title-$1.png"; }
+# A changed digit changes a few hundred pixels; a star twinkling behind the title a handful
+# (the fuzz) or a few dozen.
 titles_differ() {
     local changed
-    changed=$(compare -metric AE "$WORK/title-$1.png" "$WORK/title-$2.png" null: 2>&1 || true)
-    [ "${changed%% *}" -gt 20 ]
+    changed=$(compare -metric AE -fuzz 25% "$WORK/title-$1.png" "$WORK/title-$2.png" null: 2>&1 || true)
+    [ "${changed%% *}" -gt 100 ]
 }
 
 press Down  # from Continue to the level selection
