@@ -1,0 +1,57 @@
+#pragma once
+// What the editor asks of a drawing while the player draws: can it be won, in how few
+// moves, and which of its tiles and cells no winning route needs. A check has a time and a
+// memory budget; past either it answers Unknown and says how far it got, never a guess.
+// LevelChecker runs checks on a thread of its own; a newer drawing stops the running one.
+#include "solver/search.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velmora::solver {
+
+enum class CheckAnswer { Winnable, Unwinnable, Unknown };
+
+struct CheckLimits {
+    std::chrono::milliseconds time{1500};   // processor time of the checking thread
+    std::size_t memoryBytes = 512u << 20;  // what the search's tables may hold
+};
+
+struct LevelCheck {
+    CheckAnswer answer = CheckAnswer::Unknown;
+    int par = -1;                     // counted moves of a shortest solution, when proven
+    uint64_t boardsSearched = 0;      // how far it got
+    bool stopped = false;             // a newer drawing or the owner ended it
+    std::vector<int> unneededCells;   // cells whose tile no winning route needs
+    std::vector<int> unvisitedCells;  // walkable cells no winning route visits
+};
+
+// On the calling thread. `stop` ends it early (answer Unknown, stopped set).
+LevelCheck checkLevel(const SettledState& start, const TeleportPairs& pairs,
+                      const CheckLimits& limits = {}, StopFlag stop = nullptr);
+
+// One background thread; every member is called from one owner thread (the main loop).
+class LevelChecker {
+public:
+    explicit LevelChecker(CheckLimits limits = {});
+    ~LevelChecker();  // stops and joins
+    LevelChecker(const LevelChecker&) = delete;
+    LevelChecker& operator=(const LevelChecker&) = delete;
+
+    // Checks this drawing, stopping the check of any older one. `generation` names it.
+    void check(const SettledState& start, const TeleportPairs& pairs, uint64_t generation);
+    // The result for the newest generation asked, once it is ready.
+    std::optional<LevelCheck> result() const;
+    uint64_t newestGeneration() const;
+    bool running() const;
+
+private:
+    struct Shared;
+    std::unique_ptr<Shared> shared_;
+};
+
+} // namespace velmora::solver
