@@ -1,23 +1,180 @@
 #include "solver/level_check.h"
 
-// Placeholder until the check is written: every drawing is Unknown.
-namespace velmora::solver {
+#include "core/tile_kinds.h"
+#include "core/tile_table.h"
+#include "solver/board_memo.h"
+#include "solver/winning_routes.h"
 
-LevelCheck checkLevel(const SettledState&, const TeleportPairs&, const CheckLimits&, StopFlag) {
-    return {};
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace velmora::solver {
+namespace {
+
+// A tile a level may hold for nothing: of a kind the legend explains, not plain floor (the
+// level is made of it) nor a crumbling wall piece (a wall).
+bool isTile(int32_t code) {
+    const std::optional<TileKind> kind = kindOf(code);
+    return kind && *kind != TileKind::Floor && *kind != TileKind::Crumbling;
 }
 
-struct LevelChecker::Shared {
-    uint64_t generation = 0;
+bool isWalkable(int32_t code) { return tile::tableRow(code).area == tile::Area::Play; }
+
+void listRouteCells(const SettledState& start, const MovePath& routes, LevelCheck& check) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int32_t code = start.cells[static_cast<size_t>(cell)];
+        const bool visited = routes.visited.test(static_cast<size_t>(cell));
+        if (isTile(code) && !visited && !routes.touched.test(static_cast<size_t>(cell)))
+            check.unneededCells.push_back(cell);
+        if (isWalkable(code) && !visited) check.unvisitedCells.push_back(cell);
+    }
+}
+
+CheckAnswer answerOf(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Yes: return CheckAnswer::Winnable;
+    case Verdict::No: return CheckAnswer::Unwinnable;
+    case Verdict::OverBudget: break;
+    }
+    return CheckAnswer::Unknown;
+}
+
+// The whole check, from a shortest solution to where the winning routes go.
+LevelCheck runCheck(const SettledState& start, const TeleportPairs& pairs, const CheckLimits& limits,
+                    StopFlag stop) {
+    const TimeBudget started = threadTime();
+    const TimeBudget budget = limits.time;
+    LevelCheck check;
+    // The time and memory budgets bound the search; the board count does not.
+    constexpr uint64_t kAnyBoards = ~0ull;
+    const ShortestSolution shortest = solveShortest(start, pairs, kAnyBoards, stop, budget, limits.memoryBytes);
+    check.answer = answerOf(shortest.solved);
+    check.boardsSearched = shortest.boardsSearched;
+    check.bytesHeld = shortest.bytesHeld;
+    if (check.answer == CheckAnswer::Winnable) check.par = shortest.countedMoves;
+    const TimeBudget left = budget - (threadTime() - started);
+    if (check.answer != CheckAnswer::Winnable || (budget != TimeBudget::zero() && left <= TimeBudget::zero()))
+        return check;
+
+    const WinningRoutes routes =
+        exploreWinningRoutes(start, pairs, budget == TimeBudget::zero() ? budget : left, limits.memoryBytes, stop);
+    check.boardsSearched += routes.boardsSearched;
+    check.bytesHeld = std::max(check.bytesHeld, routes.bytesHeld);
+    // A complete exploration agrees with the shortest search; were it ever to differ, the
+    // routes would describe a different level, so they are not shown.
+    check.routesKnown = routes.complete && routes.winnable;
+    if (check.routesKnown) listRouteCells(start, routes.cells, check);
+    return check;
+}
+
+} // namespace
+
+LevelCheck checkLevel(const SettledState& start, const TeleportPairs& pairs, const CheckLimits& limits,
+                      StopFlag stop) {
+    const TimeBudget started = threadTime();
+    LevelCheck check = runCheck(start, pairs, limits, stop);
+    if (stop && stop->load()) {
+        // What it found may be partial: only how far it got stands.
+        LevelCheck ended;
+        ended.stopped = true;
+        ended.boardsSearched = check.boardsSearched;
+        ended.bytesHeld = check.bytesHeld;
+        check = std::move(ended);
+    }
+    check.processorTime = threadTime() - started;
+    return check;
+}
+
+// ---- The checking thread
+
+namespace {
+
+struct Job {
+    SettledState start;
+    TeleportPairs pairs;
+    uint64_t generation;
 };
 
-LevelChecker::LevelChecker(CheckLimits) : shared_(std::make_unique<Shared>()) {}
-LevelChecker::~LevelChecker() = default;
-void LevelChecker::check(const SettledState&, const TeleportPairs&, uint64_t generation) {
-    shared_->generation = generation;
+} // namespace
+
+struct LevelChecker::Shared {
+    explicit Shared(CheckLimits given) : limits(given) {}
+
+    // The thread's body: one job at a time, the newest, until the owner leaves.
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return quitting || pending.has_value(); });
+            if (quitting) return;
+            const Job job = std::move(*pending);
+            pending.reset();
+            // Under the lock that check() raises it under: a newer job's stop is never lost.
+            stop.store(false);
+            busy = true;
+            lock.unlock();
+            LevelCheck check = checkLevel(job.start, job.pairs, limits, &stop);
+            lock.lock();
+            busy = false;
+            if (job.generation == newest && !check.stopped) {
+                finished = std::move(check);
+                finishedGeneration = job.generation;
+            }
+        }
+    }
+
+    const CheckLimits limits;
+    std::atomic<bool> stop{false};  // raised for a newer drawing or the owner's leaving
+    std::mutex mutex;                // guards everything below
+    std::condition_variable wake;
+    std::optional<Job> pending;
+    uint64_t newest = 0;
+    bool busy = false;
+    bool quitting = false;
+    std::optional<LevelCheck> finished;
+    uint64_t finishedGeneration = 0;
+    std::thread thread;  // runs run(), which never touches this member
+};
+
+LevelChecker::LevelChecker(CheckLimits limits) : shared_(std::make_unique<Shared>(limits)) {
+    shared_->thread = std::thread([shared = shared_.get()] { shared->run(); });
 }
-std::optional<LevelCheck> LevelChecker::result() const { return LevelCheck{}; }
-uint64_t LevelChecker::newestGeneration() const { return shared_->generation; }
-bool LevelChecker::running() const { return false; }
+
+LevelChecker::~LevelChecker() {
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->quitting = true;
+        shared_->stop.store(true);
+    }
+    shared_->wake.notify_one();
+    shared_->thread.join();
+}
+
+void LevelChecker::check(const SettledState& start, const TeleportPairs& pairs, uint64_t generation) {
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->pending = Job{start, pairs, generation};
+        shared_->newest = generation;
+        shared_->stop.store(true);
+    }
+    shared_->wake.notify_one();
+}
+
+std::optional<LevelCheck> LevelChecker::result() const {
+    std::lock_guard lock(shared_->mutex);
+    if (!shared_->finished || shared_->finishedGeneration != shared_->newest) return std::nullopt;
+    return shared_->finished;
+}
+
+uint64_t LevelChecker::newestGeneration() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->newest;
+}
+
+bool LevelChecker::running() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->busy || shared_->pending.has_value();
+}
 
 } // namespace velmora::solver

@@ -21,16 +21,30 @@ struct CheckLimits {
     std::size_t memoryBytes = 512u << 20;  // what the search's tables may hold
 };
 
+// A winning route is any sequence of moves from the start to a finished board. It visits each
+// cell the block stands on or passes over (slides over ice, throws by arrows, and for a
+// teleport the teleporter entered, its pair and the cell beyond); it needs a tile it visits
+// or that stands in front of the block where a slide or throw ends (it may be what stopped
+// it). Tiles are the cells of a kind the legend explains, other than plain floor: arrows,
+// ice, keys, doors, gates, teleporters, endless, one-way and multi-visit floors.
 struct LevelCheck {
     CheckAnswer answer = CheckAnswer::Unknown;
     int par = -1;                     // counted moves of a shortest solution, when proven
     uint64_t boardsSearched = 0;      // how far it got
     bool stopped = false;             // a newer drawing or the owner ended it
-    std::vector<int> unneededCells;   // cells whose tile no winning route needs
-    std::vector<int> unvisitedCells;  // walkable cells no winning route visits
+    // Whether the two lists below are known: only for a winnable drawing whose every board
+    // could be explored within the budget. An unwinnable drawing has no winning route to
+    // measure against.
+    bool routesKnown = false;
+    std::vector<int> unneededCells;   // cells whose tile no winning route needs, in cell order
+    std::vector<int> unvisitedCells;  // walkable cells no winning route visits, in cell order
+    uint64_t bytesHeld = 0;           // the most the search's tables held
+    std::chrono::microseconds processorTime{};  // spent by the checking thread
 };
 
-// On the calling thread. `stop` ends it early (answer Unknown, stopped set).
+// On the calling thread. `stop` ends it early (answer Unknown, stopped set). The time and
+// memory budgets cover the whole check: the shortest solution first, then the routes with
+// what time is left.
 LevelCheck checkLevel(const SettledState& start, const TeleportPairs& pairs,
                       const CheckLimits& limits = {}, StopFlag stop = nullptr);
 

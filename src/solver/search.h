@@ -41,16 +41,18 @@ struct ShortestSolution {
     std::string moves;             // one letter per key press (L U R D)
     int countedMoves = 0;          // its length in counted moves
     uint64_t boardsSearched = 0;   // boards expanded
+    uint64_t bytesHeld = 0;        // the most its tables held
 };
 
 // With a time budget, a search that has spent that much of its thread's processor time
 // stops as over budget: a board costs ten times more on some levels than on others, and the
-// hint's wait is in time. Zero: no limit.
+// hint's wait is in time. Zero: no limit. A memory budget in bytes stops it, over budget,
+// before its tables could pass that size; zero: no limit.
 using TimeBudget = std::chrono::microseconds;
 
 ShortestSolution solveShortest(const SettledState& start, const TeleportPairs& pairs,
                                uint64_t stateBudget = kShortestBudget, StopFlag stop = nullptr,
-                               TimeBudget timeBudget = TimeBudget::zero());
+                               TimeBudget timeBudget = TimeBudget::zero(), uint64_t memoryBudget = 0);
 
 // The first key of a shortest solution; nothing when the level is finished, lost, or the
 // budget ran out.

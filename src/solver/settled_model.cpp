@@ -30,8 +30,8 @@ inline constexpr std::array<uint8_t, 256> kGatesClosing = gateTickTable(false);
 // It has no rules of its own: the sequence writes every code.
 class MoveRun {
 public:
-    MoveRun(const SettledState& state, const TeleportPairs& pairs)
-        : s_(state), pairs_(pairs), startCell_(state.player) {}
+    MoveRun(const SettledState& state, const TeleportPairs& pairs, Direction key, MovePath* path = nullptr)
+        : s_(state), pairs_(pairs), startCell_(state.player), key_(key), path_(path) {}
 
     const SettledState& state() const { return s_; }
     // The move used a move and turned the gates.
@@ -50,7 +50,10 @@ public:
         if (written_ < kTracked) writtenCells_[written_] = static_cast<int16_t>(cell);
         ++written_;
     }
-    void setPlayer(int cell) { s_.player = static_cast<int16_t>(cell); }
+    void setPlayer(int cell) {
+        if (path_) trace(s_.player, cell);
+        s_.player = static_cast<int16_t>(cell);
+    }
     void placeBlock(int) {}
     void setSlippery(bool on) { slippery_ = on; }
     void takeKey(int32_t key) { s_.keys[static_cast<size_t>(rules::keyLetter(key))] = true; }
@@ -92,8 +95,14 @@ public:
 
     // The worker the key launched, if any, to its end.
     void runLaunched() {
-        if (launched_.what == Launched::Boost) moves::boost(*this, launched_.d);
-        if (launched_.what == Launched::Slide) moves::slide(*this, launched_.d);
+        if (launched_.what == Launched::Nothing) return;
+        if (!path_) return runWorker();
+        const SettledState before = s_;
+        inLaunched_ = true;
+        heading_ = launched_.d;
+        throwing_ = launched_.what == Launched::Boost;
+        runWorker();
+        traceEnd(before);
     }
 
     // What every timed change leaves once it has run its course. The board came in settled
@@ -114,6 +123,50 @@ public:
     }
 
 private:
+    void runWorker() {
+        if (launched_.what == Launched::Boost) moves::boost(*this, launched_.d);
+        if (launched_.what == Launched::Slide) moves::slide(*this, launched_.d);
+    }
+
+    // The cells between the block's old and new cell. The key's own part moves the block to
+    // the neighbour, or carries it through teleporters; a slide or a throw, later, runs in a
+    // straight line, and a throw goes on in the direction of the arrow it stops on.
+    void trace(int from, int to) {
+        const auto visit = [this](int cell) {
+            if (isOnBoard(cell)) path_->visited.set(static_cast<size_t>(cell));
+        };
+        if (!inLaunched_) {
+            if (to != from + offsetOf(key_)) {
+                visit(from + offsetOf(key_));
+                visit(neighbourOf(to, rules::opposite(key_)));
+            }
+            visit(to);
+            return;
+        }
+        if (from != to) {
+            heading_ = rowOf(from) == rowOf(to) ? (to > from ? Direction::Right : Direction::Left)
+                                                : (to > from ? Direction::Down : Direction::Up);
+            for (int cell = neighbourOf(from, heading_); cell >= 0; cell = neighbourOf(cell, heading_)) {
+                visit(cell);
+                if (cell == to) break;
+            }
+        }
+        if (tile::isArrow(code(to))) {
+            heading_ = rules::arrowDirection(code(to));
+            throwing_ = true;
+        }
+    }
+
+    // The cell in front of the block stopped it when a throw landed (a throw ends nowhere
+    // else) or a slide ended before it: on the cell where it began or on one it passed over
+    // (a slide that ends on a floor has entered the cell that ended it).
+    void traceEnd(const SettledState& before) {
+        const int front = neighbourOf(s_.player, heading_);
+        if (front < 0) return;
+        if (throwing_ || s_.player == before.player || rules::slidePassesOver(before.code(s_.player)))
+            path_->touched.set(static_cast<size_t>(front));
+    }
+
     // Most levels have no gate: a quick look spares them the tick's pass over the board.
     bool holdsGates() const {
         constexpr std::array<int32_t, 4> kTurning{tile::GateClosed, tile::GateOpen, tile::IceGateA, tile::IceGateB};
@@ -139,6 +192,11 @@ private:
     bool slippery_ = false;
     bool counted_ = false;
     Launched launched_;
+    Direction key_;
+    MovePath* path_;            // traced only when asked
+    bool inLaunched_ = false;   // the key's own part is over
+    bool throwing_ = false;     // the launched part is in a throw by an arrow
+    Direction heading_ = Direction::Left;
     std::array<int16_t, kTracked> writtenCells_;
     size_t written_ = 0;
 };
@@ -175,11 +233,24 @@ SettledState initialState(int level) {
 
 std::optional<MoveOutcome> applyMove(const SettledState& state, Direction d,
                                      const TeleportPairs& pairs) {
-    MoveRun run(state, pairs);
+    MoveRun run(state, pairs, d);
     moves::requestMove(run, d);
     run.runLaunched();
     run.comeToRest();
     if (run.state() == state) return std::nullopt;
+    return MoveOutcome{run.state(), run.counted()};
+}
+
+std::optional<MoveOutcome> applyMove(const SettledState& state, Direction d, const TeleportPairs& pairs,
+                                     MovePath& path) {
+    MovePath traced;
+    MoveRun run(state, pairs, d, &traced);
+    moves::requestMove(run, d);
+    run.runLaunched();
+    run.comeToRest();
+    if (run.state() == state) return std::nullopt;
+    path.visited |= traced.visited;
+    path.touched |= traced.touched;
     return MoveOutcome{run.state(), run.counted()};
 }
 

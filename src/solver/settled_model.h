@@ -14,6 +14,7 @@
 #include "core/teleport_pairs.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,6 +51,19 @@ struct MoveOutcome {
 // blocked key, a teleporter without a pair).
 std::optional<MoveOutcome> applyMove(const SettledState& state, Direction d,
                                      const TeleportPairs& pairs);
+
+// Where one move took the block. Visited: every cell it stood on or passed over, the cell
+// it moved to, each cell of a slide over ice or of a throw by an arrow, and for a teleport
+// the teleporter entered, its pair and the cell beyond. Touched: the cell in front of the
+// block where a slide or a throw ended, which may be what stopped it.
+struct MovePath {
+    std::bitset<kCellCount> visited;
+    std::bitset<kCellCount> touched;
+};
+
+// applyMove, adding the move's cells to `path` when the key changes something.
+std::optional<MoveOutcome> applyMove(const SettledState& state, Direction d, const TeleportPairs& pairs,
+                                     MovePath& path);
 
 // No cell still needs a visit.
 bool isFinished(const SettledState& state);

@@ -9,10 +9,13 @@
 //                                without teleporters, for designing
 //   velmora-solve FILE...        level files (or folders of *.lvl files, as packs): whether
 //                                each can be won, and its par
+//   velmora-solve --check [level | FILE...]  the editor's check: answer, par, the tiles no
+//                                winning route needs and the cells none visits
 //   velmora-solve --help         the usage, on standard output
 // Ends with status 1 when a level has no solution or its search ran out of states, and with
 // status 2, after one sentence on stderr, when the command line or a drawn level is wrong
 // (one FILE:LINE:COLUMN: line per fault of a level file).
+#include "check_report.h"
 #include "needs.h"
 #include "solver/search.h"
 
@@ -45,6 +48,7 @@ constexpr const char* kUsage =
     "       velmora-solve --needs [level]\n"
     "       velmora-solve --text FILE [B]\n"
     "       velmora-solve [--moves] [--any] FILE...\n"
+    "       velmora-solve --check [level | FILE...]\n"
     "       velmora-solve --help\n"
     "Finds the shortest solution of each built-in level (or of level 0..29 alone) and proves it\n"
     "shortest.\n"
@@ -56,9 +60,12 @@ constexpr const char* kUsage =
     "                   teleporters, for designing\n"
     "  FILE...          level files, or folders of *.lvl files as packs: whether each can be\n"
     "                   won, and its par (the length of a shortest solution)\n"
+    "  --check          the editor's check, within its time and memory budget: winnable,\n"
+    "                   unwinnable or unknown, the par, and as COLUMN,ROW the tiles no winning\n"
+    "                   route needs and the walkable cells no winning route visits\n"
     "  --help           this text\n"
     "Exit status: 0 when every level asked for is solved, 1 when one has no solution or its\n"
-    "search ran out of states, 2 when the command line or a drawn level is wrong.\n";
+    "search ran out of states (or budget), 2 when the command line or a drawn level is wrong.\n";
 
 struct Options {
     bool help = false;
@@ -66,6 +73,7 @@ struct Options {
     bool rate = false;
     bool any = false;
     bool needs = false;
+    bool check = false;
     std::optional<int> level;
     std::optional<std::string> textFile;
     std::vector<std::string> levelFiles;
@@ -98,6 +106,8 @@ Options parseOptions(const std::vector<std::string_view>& args) {
             options.any = true;
         } else if (arg == "--needs") {
             options.needs = true;
+        } else if (arg == "--check") {
+            options.check = true;
         } else if (arg == "--text") {
             if (i + 1 >= args.size()) throw Refusal{"--text needs the file of a drawn level."};
             options.textFile = std::string(args[++i]);
@@ -125,6 +135,8 @@ Options parseOptions(const std::vector<std::string_view>& args) {
         throw Refusal{"Give either a level number or --text FILE, not both."};
     if (!options.levelFiles.empty() && (options.textFile || options.level || options.needs))
         throw Refusal{"Give level files alone, not with a level number, --text or --needs."};
+    if (options.check && (options.movesOnly || options.rate || options.any || options.needs))
+        throw Refusal{"Give --check alone, with a level number or level files."};
     return options;
 }
 
@@ -169,6 +181,7 @@ bool reportAny(const std::string& label, const solver::SettledState& start, cons
 // Solves one level and prints its report; false when it has no proven shortest solution.
 bool report(const std::string& label, const solver::SettledState& start, const TeleportPairs& pairs,
             const Options& options) {
+    if (options.check) return solver::reportCheck(label, start, pairs);
     if (options.any) return reportAny(label, start, pairs);
     const auto started = std::chrono::steady_clock::now();
     const solver::ShortestSolution shortest = solver::solveShortest(start, pairs);
