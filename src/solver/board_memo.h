@@ -63,7 +63,7 @@ public:
 
 private:
     // Packed boards live in blocks that never move, so the memo grows without copying.
-    static constexpr size_t kBlockBoards = 1u << 14;
+    static constexpr size_t kBlockBoards = 1u << 12;
     const uint8_t* packedAt(int32_t index) const;
     size_t slotOf(uint64_t hash) const;  // the slot holding packed_, or the empty one for it
     void grow();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace velmora::solver {
@@ -74,7 +75,12 @@ LevelCheck runCheck(const SettledState& start, const TeleportPairs& pairs, const
 LevelCheck checkLevel(const SettledState& start, const TeleportPairs& pairs, const CheckLimits& limits,
                       StopFlag stop) {
     const TimeBudget started = threadTime();
-    LevelCheck check = runCheck(start, pairs, limits, stop);
+    LevelCheck check;
+    try {
+        check = runCheck(start, pairs, limits, stop);
+    } catch (const std::bad_alloc&) {
+        // A machine with less free memory than the budget: unknown, as past the budget.
+    }
     if (stop && stop->load()) {
         // What it found may be partial: only how far it got stands.
         LevelCheck ended;
@@ -113,6 +119,7 @@ struct LevelChecker::Shared {
             // Under the lock that check() raises it under: a newer job's stop is never lost.
             stop.store(false);
             busy = true;
+            current = job.generation;
             lock.unlock();
             LevelCheck check = checkLevel(job.start, job.pairs, limits, &stop);
             lock.lock();
@@ -131,6 +138,7 @@ struct LevelChecker::Shared {
     std::optional<Job> pending;
     uint64_t newest = 0;
     bool busy = false;
+    uint64_t current = 0;  // the generation being checked, while busy
     bool quitting = false;
     std::optional<LevelCheck> finished;
     uint64_t finishedGeneration = 0;
@@ -175,6 +183,12 @@ uint64_t LevelChecker::newestGeneration() const {
 bool LevelChecker::running() const {
     std::lock_guard lock(shared_->mutex);
     return shared_->busy || shared_->pending.has_value();
+}
+
+std::optional<uint64_t> LevelChecker::checking() const {
+    std::lock_guard lock(shared_->mutex);
+    if (!shared_->busy) return std::nullopt;
+    return shared_->current;
 }
 
 } // namespace velmora::solver

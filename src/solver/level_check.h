@@ -61,7 +61,10 @@ public:
     // The result for the newest generation asked, once it is ready.
     std::optional<LevelCheck> result() const;
     uint64_t newestGeneration() const;
+    // A check is under way or waiting to start.
     bool running() const;
+    // The generation the thread is checking now, if any.
+    std::optional<uint64_t> checking() const;
 
 private:
     struct Shared;

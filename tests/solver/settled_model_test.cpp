@@ -128,5 +128,39 @@ TEST(SettledModel, KeysIntoWallsChangeNothing) {
     EXPECT_TRUE(applyMove(state, Direction::Right, {}));
 }
 
+// The cells one key takes the block over, on one row walled in above and below: 'v' a cell
+// visited, 't' the cell in front of the block where a slide or throw ended, 'b' both.
+TEST(SettledModel, TracesTheCellsAMovePasses) {
+    struct Case {
+        const char* why;
+        std::string row;
+        char key;
+        std::string cells;
+        TeleportPairs pairs{};
+    };
+    const Case cases[] = {
+        {"a step visits the cell it enters", "#So#", 'R', "..v."},
+        {"a slide passes its ice and enters the floor that ends it", "#Siiio#", 'R', "..vvvv."},
+        {"a slide stopped by a door touches the door", "#SiiD#", 'R', "..vvt."},
+        {"a throw over ice lands in front of a wall", "#S>ii#", 'R', "..vvvt"},
+        {"a throw turned back by an arrow lands against crumbled floor", "#S>oo<#", 'R', "..vvbv."},
+        {"a teleport visits both teleporters and the cell beyond", "#ST#To#", 'R', "..v.vv.",
+         TeleportPairs{{cellAt(3, 2)}, {cellAt(5, 2)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const SettledState start = drawnState({std::string(c.row.size(), '#'), c.row, std::string(c.row.size(), '#')});
+        MovePath path;
+        ASSERT_TRUE(applyMove(start, *directionOfLetter(c.key), c.pairs, path));
+        std::string traced;
+        for (int column = 1; column <= static_cast<int>(c.row.size()); ++column) {
+            const auto cell = static_cast<size_t>(cellAt(column, 2));
+            constexpr char kMarks[] = {'.', 'v', 't', 'b'};
+            traced += kMarks[(path.visited.test(cell) ? 1 : 0) + (path.touched.test(cell) ? 2 : 0)];
+        }
+        EXPECT_EQ(traced, c.cells);
+    }
+}
+
 } // namespace
 } // namespace velmora::solver
