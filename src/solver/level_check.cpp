@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -42,9 +43,12 @@ CheckAnswer answerOf(Verdict verdict) {
     return CheckAnswer::Unknown;
 }
 
+// Told the answer and par of a winnable drawing before its routes are explored.
+using Answered = std::function<void(const LevelCheck&)>;
+
 // The whole check, from a shortest solution to where the winning routes go.
 LevelCheck runCheck(const SettledState& start, const TeleportPairs& pairs, const CheckLimits& limits,
-                    StopFlag stop) {
+                    StopFlag stop, const Answered& answered) {
     const TimeBudget started = threadTime();
     const TimeBudget budget = limits.time;
     LevelCheck check;
@@ -58,6 +62,12 @@ LevelCheck runCheck(const SettledState& start, const TeleportPairs& pairs, const
     const TimeBudget left = budget - (threadTime() - started);
     if (check.answer != CheckAnswer::Winnable || (budget != TimeBudget::zero() && left <= TimeBudget::zero()))
         return check;
+    if (answered) {
+        LevelCheck early = check;
+        early.complete = false;
+        early.processorTime = threadTime() - started;
+        answered(early);
+    }
 
     const WinningRoutes routes =
         exploreWinningRoutes(start, pairs, budget == TimeBudget::zero() ? budget : left, limits.memoryBytes, stop);
@@ -70,14 +80,13 @@ LevelCheck runCheck(const SettledState& start, const TeleportPairs& pairs, const
     return check;
 }
 
-} // namespace
-
-LevelCheck checkLevel(const SettledState& start, const TeleportPairs& pairs, const CheckLimits& limits,
-                      StopFlag stop) {
+// checkLevel, telling `answered` the answer before the routes.
+LevelCheck checkAnswering(const SettledState& start, const TeleportPairs& pairs, const CheckLimits& limits,
+                          StopFlag stop, const Answered& answered) {
     const TimeBudget started = threadTime();
     LevelCheck check;
     try {
-        check = runCheck(start, pairs, limits, stop);
+        check = runCheck(start, pairs, limits, stop, answered);
     } catch (const std::bad_alloc&) {
         // A machine with less free memory than the budget: unknown, as past the budget.
     }
@@ -91,6 +100,13 @@ LevelCheck checkLevel(const SettledState& start, const TeleportPairs& pairs, con
     }
     check.processorTime = threadTime() - started;
     return check;
+}
+
+} // namespace
+
+LevelCheck checkLevel(const SettledState& start, const TeleportPairs& pairs, const CheckLimits& limits,
+                      StopFlag stop) {
+    return checkAnswering(start, pairs, limits, stop, nullptr);
 }
 
 // ---- The checking thread
@@ -121,14 +137,21 @@ struct LevelChecker::Shared {
             busy = true;
             current = job.generation;
             lock.unlock();
-            LevelCheck check = checkLevel(job.start, job.pairs, limits, &stop);
+            LevelCheck check = checkAnswering(job.start, job.pairs, limits, &stop, [&](const LevelCheck& early) {
+                std::lock_guard held(mutex);
+                publish(job.generation, early);
+            });
             lock.lock();
             busy = false;
-            if (job.generation == newest && !check.stopped) {
-                finished = std::move(check);
-                finishedGeneration = job.generation;
-            }
+            if (!check.stopped) publish(job.generation, std::move(check));
         }
+    }
+
+    // With the lock held: a result stands only for the newest drawing.
+    void publish(uint64_t generation, LevelCheck check) {
+        if (generation != newest) return;
+        finished = std::move(check);
+        finishedGeneration = generation;
     }
 
     const CheckLimits limits;
@@ -164,6 +187,7 @@ void LevelChecker::check(const SettledState& start, const TeleportPairs& pairs, 
         std::lock_guard lock(shared_->mutex);
         shared_->pending = Job{start, pairs, generation};
         shared_->newest = generation;
+        shared_->finished.reset();
         shared_->stop.store(true);
     }
     shared_->wake.notify_one();

@@ -17,7 +17,7 @@ namespace velmora::solver {
 enum class CheckAnswer { Winnable, Unwinnable, Unknown };
 
 struct CheckLimits {
-    std::chrono::milliseconds time{1500};   // processor time of the checking thread
+    std::chrono::milliseconds time{1800};   // processor time of the checking thread
     std::size_t memoryBytes = 512u << 20;  // what the search's tables may hold
 };
 
@@ -36,6 +36,9 @@ struct LevelCheck {
     // could be explored within the budget. An unwinnable drawing has no winning route to
     // measure against.
     bool routesKnown = false;
+    // False while the routes are still being explored: LevelChecker gives the answer and par
+    // as soon as they are proven, then the whole check.
+    bool complete = true;
     std::vector<int> unneededCells;   // cells whose tile no winning route needs, in cell order
     std::vector<int> unvisitedCells;  // walkable cells no winning route visits, in cell order
     uint64_t bytesHeld = 0;           // the most the search's tables held
@@ -58,7 +61,8 @@ public:
 
     // Checks this drawing, stopping the check of any older one. `generation` names it.
     void check(const SettledState& start, const TeleportPairs& pairs, uint64_t generation);
-    // The result for the newest generation asked, once it is ready.
+    // The result for the newest generation asked, once it is ready: first the answer and par
+    // (complete false) as soon as they are proven, then the whole check.
     std::optional<LevelCheck> result() const;
     uint64_t newestGeneration() const;
     // A check is under way or waiting to start.

@@ -180,19 +180,34 @@ TEST(LevelChecker, ANewDrawingStopsTheCheckOfTheOldOne) {
     const SettledState hook = drawnState({"#####", "#Soo#", "###o#", "#####"});
     checker.check(hook, {}, 2);
     EXPECT_EQ(checker.newestGeneration(), 2u);
-    ASSERT_TRUE(waitFor([&] { return checker.result().has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return checker.result() && checker.result()->complete; }));
     const LevelCheck check = *checker.result();
     EXPECT_EQ(check.answer, CheckAnswer::Winnable);
     EXPECT_EQ(check.par, 3);
+    EXPECT_TRUE(check.routesKnown);
     EXPECT_FALSE(checker.running());
 }
 
-TEST(LevelChecker, LeavesPromptlyWhileACheckRuns) {
+// The par comes as soon as it is proven, while the routes are still explored; leaving stops
+// that exploration at once. One floor to visit beside the start, and a room of endless
+// floors with three keys to take or leave: far too many boards to wait for.
+TEST(LevelChecker, GivesTheParFirstAndLeavesPromptlyWhileTheRoutesRun) {
+    std::vector<std::string> rows(18, "#" + std::string(26, 'x') + "#");
+    rows.front() = rows.back() = std::string(28, '#');
+    rows[8].replace(13, 2, "So");
+    rows[2][3] = 'K';
+    rows[15][20] = 'L';
+    rows[4][24] = 'M';
     auto checker = std::make_unique<LevelChecker>(kLongLimits);
-    checker->check(openRoom(), {}, 7);
-    ASSERT_TRUE(waitFor([&] { return checker->checking() == 7u; }));
-    EXPECT_TRUE(checker->running());
-    EXPECT_FALSE(checker->result());
+    checker->check(drawnState(rows, 127), {}, 7);
+    ASSERT_TRUE(waitFor([&] { return checker->result().has_value(); }));
+    const LevelCheck early = *checker->result();
+    EXPECT_EQ(early.answer, CheckAnswer::Winnable);
+    EXPECT_EQ(early.par, 1);
+    EXPECT_FALSE(early.complete);
+    EXPECT_FALSE(early.routesKnown);
+    EXPECT_EQ(checker->checking(), 7u);
+
     const auto started = std::chrono::steady_clock::now();
     checker.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
