@@ -17,8 +17,8 @@ namespace velmora::solver {
 enum class CheckAnswer { Winnable, Unwinnable, Unknown };
 
 struct CheckLimits {
-    std::chrono::milliseconds time{1800};   // processor time of the checking thread
-    std::size_t memoryBytes = 512u << 20;  // what the search's tables may hold
+    std::chrono::milliseconds time{1800};   // processor time of the checking thread; 0: none
+    std::size_t memoryBytes = 512u << 20;  // what the search's tables may hold; 0: no cap
 };
 
 // A winning route is any sequence of moves from the start to a finished board. It visits each

@@ -5,6 +5,7 @@
 namespace velmora::solver {
 
 std::string cellList(const std::vector<int>& cells) {
+    if (cells.empty()) return "none";
     std::string text;
     for (int cell : cells) {
         if (!text.empty()) text += ' ';
