@@ -9,6 +9,9 @@ PACKAGES := $(PLAY_PACKAGES) googletest libgtest-dev xvfb xauth xdotool imagemag
 NO_ASLR := $(shell command -v setarch >/dev/null && echo "setarch $$(uname -m) -R")
 # A tree's build and tests run their own jobs, not a share of the make that runs the trees.
 OWN_JOBS := env -u MAKEFLAGS -u MFLAGS
+# The game build's tests are mostly whole-program tests that wait on a virtual screen while
+# the game draws a few frames a second: twice as many at once as there are cores.
+GAME_TEST_JOBS := $(shell echo $$(( $(JOBS) * 2 )))
 
 .PHONY: deps deps-play build play package test test-game test-sanitizers test-tsan test-asan clean
 
@@ -50,7 +53,7 @@ test-sanitizers: deps
 test-game:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELMORA_WERROR=ON
 	$(OWN_JOBS) cmake --build build -j$(JOBS)
-	cd build && $(OWN_JOBS) ctest --output-on-failure -j$(JOBS)
+	cd build && $(OWN_JOBS) ctest --output-on-failure -j$(GAME_TEST_JOBS)
 
 test-tsan:
 	cmake -S . -B build-tsan -DVELMORA_SANITIZE=thread -DVELMORA_WERROR=ON

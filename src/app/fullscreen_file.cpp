@@ -29,7 +29,11 @@ std::string_view nextLine(std::string_view& text) {
 } // namespace
 
 std::string formatFullscreenFile(bool fullscreen) {
-    return std::string(kHeader) + "\n" + std::string(fullscreen ? kOn : kOff) + "\n";
+    std::string text(kHeader);
+    text += '\n';
+    text += fullscreen ? kOn : kOff;
+    text += '\n';
+    return text;
 }
 
 std::optional<bool> parseFullscreenFile(std::string_view text) {
