@@ -53,6 +53,7 @@ std::string absoluteFolder() {
 struct ScreenState {
     bool open = false;
     LevelFolder folder;
+    std::string where;           // the folder's full path, as an empty page names it
     std::vector<ListLine> lines;
     int picked = 0;
     int firstShown = 0;
@@ -84,6 +85,7 @@ void readFolderAgain() {
     if (state.picked >= 0 && state.picked < static_cast<int>(state.lines.size()))
         pickedPath = pathOn(state.folder, state.lines[static_cast<std::size_t>(state.picked)]);
     state.folder = readLevelFolder();
+    state.where = absoluteFolder();
     state.lines = listLines(state.folder);
     for (std::size_t i = 0; pickedPath && i < state.lines.size(); ++i)
         if (pathOn(state.folder, state.lines[i]) == *pickedPath) state.picked = static_cast<int>(i);
@@ -102,7 +104,6 @@ bool playPicked() {
     const std::optional<LinePlay> play = playOn(state.folder, state.lines[static_cast<std::size_t>(state.picked)]);
     if (!play) return false;
     // Nothing may read the catalogue's custom slots by index while they change.
-    pars().pause();
     waitForLoadLevel();
     aids::stopAids();
     setCustomLevels(play->levels, play->fileNames);
@@ -129,9 +130,9 @@ void stepPicked(int by) {
 
 CustomLevelsContents contentsNow(Language language) {
     CustomLevelsContents contents{customLevelsTitle(language), customLevelsHeadings(language), {}, false, false,
-                                  {}, {}, customLevelsFoot(language)};
+                                  {}, {}, customLevelsFoot(language, state.lines.empty())};
     if (state.lines.empty()) {
-        contents.emptyLines = emptyFolderLines(language, state.folder.exists, absoluteFolder());
+        contents.emptyLines = emptyFolderLines(language, state.folder.exists, state.where);
         return contents;
     }
     const int count = static_cast<int>(state.lines.size());

@@ -20,7 +20,8 @@ std::array<std::string, 3> customLevelsHeadings(Language language) {
     return {in(language, {"Niveau", "Level"}), in(language, {"Record", "Record"}), in(language, {"Par", "Par"})};
 }
 
-std::string customLevelsFoot(Language language) {
+std::string customLevelsFoot(Language language, bool listEmpty) {
+    if (listEmpty) return in(language, {"N : nouveau niveau   Echap : menu", "N: new level   Escape: menu"});
     return in(language, {"Entr\xE9" "e : jouer   E : modifier   N : nouveau   Echap : menu",
                          "Return: play   E: edit   N: new   Escape: menu"});
 }

@@ -15,7 +15,8 @@ namespace velmora {
 
 std::string customLevelsTitle(Language language);
 std::array<std::string, 3> customLevelsHeadings(Language language);
-std::string customLevelsFoot(Language language);
+// The keys; only those that do something on an empty list.
+std::string customLevelsFoot(Language language, bool listEmpty);
 
 // A pack's line: its name and how many levels it holds.
 std::string packLine(Language language, const std::string& name, std::size_t levelCount);

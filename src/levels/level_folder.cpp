@@ -31,8 +31,10 @@ std::vector<fs::directory_entry> sortedEntries(const fs::path& folder) {
 }
 
 FolderLevel readFolderLevel(const fs::path& file) {
-    FolderLevel listed{file, fileNameAsLevelName(file), std::nullopt, std::nullopt, 0};
+    FolderLevel listed{file, fileNameAsLevelName(file), {}, {}, std::nullopt, std::nullopt, 0};
     LevelFileReading reading = readLevelFileAt(file);
+    listed.name = reading.name;
+    listed.nameEn = reading.nameEn;
     if (reading.refusal) {
         listed.problem = FileProblem{0, 0, *reading.refusal};
     } else if (!reading.faults.empty()) {
@@ -72,10 +74,8 @@ LevelFolder readLevelFolder(const fs::path& folder) {
 }
 
 std::string shownName(const FolderLevel& level, Language language) {
-    if (!level.level) return level.fileName;
-    const LevelFile& file = *level.level;
-    if (language == Language::English && !file.nameEn.empty()) return file.nameEn;
-    return file.name.empty() ? level.fileName : file.name;
+    if (language == Language::English && !level.nameEn.empty()) return level.nameEn;
+    return level.name.empty() ? level.fileName : level.name;
 }
 
 std::string fileNameAsLevelName(const fs::path& file) {

@@ -29,6 +29,8 @@ struct FileProblem {
 struct FolderLevel {
     std::filesystem::path file;
     std::string fileName;             // the file's name without .lvl, as the font shows it
+    std::string name;                 // its name lines, when they could be read, even
+    std::string nameEn;               // from a file that cannot be played
     std::optional<LevelFile> level;   // set when it can be played
     std::optional<FileProblem> problem;  // set when it cannot
     uint64_t hash = 0;                // levelContentHash, the key of its record

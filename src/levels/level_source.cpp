@@ -100,6 +100,8 @@ LevelFileReading readLevelFileAt(const fs::path& path) {
         return result;
     }
     LevelReading reading = readLevelFile(file.text);
+    result.name = reading.level.name;
+    result.nameEn = reading.level.nameEn;
     result.faults = std::move(reading.faults);
     if (result.faults.empty()) result.level = std::move(reading.level);
     return result;

@@ -29,6 +29,8 @@ struct LevelSource {
 // not a regular file, too large, unreadable) or the reader's faults, in file order.
 struct LevelFileReading {
     std::optional<LevelFile> level;
+    std::string name;    // the name lines as far as they could be read, even with faults
+    std::string nameEn;
     std::optional<std::string> refusal;
     std::vector<LevelFault> faults;
 };

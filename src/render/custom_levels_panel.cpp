@@ -23,11 +23,11 @@ constexpr float kCentreX = 480.f;
 constexpr float kTitleTop = 30.f;
 constexpr unsigned kTitleSize = 36;
 constexpr float kHeadingsTop = 86.f;
-constexpr unsigned kSmallSize = 20;  // headings, problems, the detail and the foot
+constexpr unsigned kSmallSize = 22;  // headings, problems, the detail and the foot
 constexpr Rgba kQuiet{190, 190, 210};
 constexpr float kRowsTop = 116.f;
 constexpr float kRowHeight = 38.f;
-constexpr unsigned kRowSize = 24;
+constexpr unsigned kRowSize = 26;
 constexpr float kTextRaise = 4.f;
 constexpr float kDetailTop = 542.f;
 constexpr float kFootTop = 576.f;
@@ -160,7 +160,7 @@ void CustomLevelsPanel::build(const sf::Font& font, const CustomLevelsContents& 
         const float nameEnd = row.problem.empty() ? kRecordRight - 80.f : kProblemLeft - kColumnGap;
         add(row.name, kRowSize, nameLeft, textTop, 0.f, colour, nameEnd - nameLeft);
         if (!row.problem.empty()) {
-            add(row.problem, kSmallSize, kProblemLeft, textTop + 3.f, 0.f, kProblemText, kParRight - kProblemLeft);
+            add(row.problem, kSmallSize, kProblemLeft, textTop + 2.f, 0.f, kProblemText, kParRight - kProblemLeft);
         } else {
             add(row.record, kRowSize, kRecordRight, textTop, 1.f, colour);
             add(row.par, kRowSize, kParRight, textTop, 1.f, colour, kParRight - kRecordRight - kColumnGap);

@@ -16,11 +16,11 @@ FolderLevel playable(const std::string& file, const std::string& name, uint64_t 
     LevelFile level;
     level.name = name;
     level.codes.fill(tile::Background);
-    return {file, std::filesystem::path(file).stem().string(), level, std::nullopt, hash};
+    return {file, std::filesystem::path(file).stem().string(), name, "", level, std::nullopt, hash};
 }
 
 FolderLevel broken(const std::string& file) {
-    return {file, std::filesystem::path(file).stem().string(), std::nullopt,
+    return {file, std::filesystem::path(file).stem().string(), "", "", std::nullopt,
             FileProblem{4, 7, "'?' is not a tile"}, 0};
 }
 

@@ -76,7 +76,7 @@ TEST_F(LevelFolderTest, ListsLooseLevelsAndPacksWithWhyAFileCannotBePlayed) {
     EXPECT_EQ(pack.levels[1].problem->line, 11);  // the header line, then row 9
     EXPECT_EQ(pack.levels[1].problem->column, 13);
     EXPECT_NE(pack.levels[1].problem->sentence.find('?'), std::string::npos) << pack.levels[1].problem->sentence;
-    EXPECT_EQ(shownName(pack.levels[1], Language::French), "2-broken");  // unreadable: the file's name
+    EXPECT_EQ(shownName(pack.levels[1], Language::French), "Cass\xE9");  // its name line, read all the same
 }
 
 TEST_F(LevelFolderTest, AFileThatIsNoLevelSaysWhyWithoutAPlace) {
@@ -88,6 +88,7 @@ TEST_F(LevelFolderTest, AFileThatIsNoLevelSaysWhyWithoutAPlace) {
         SCOPED_TRACE(level.file.string());
         ASSERT_TRUE(level.problem.has_value());
         EXPECT_FALSE(level.problem->sentence.empty());
+        EXPECT_EQ(shownName(level, Language::English), level.file.stem().string());
     }
     EXPECT_EQ(folder.levels[1].problem->line, 0);  // the FIFO is refused before any reading
 }
