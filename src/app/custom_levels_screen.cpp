@@ -160,7 +160,10 @@ class CustomLevelsScreen final : public ScreenPart {
 public:
     void build(const Scene& scene) override { font_ = &scene.gameFont; }
 
-    bool shownWhen(Screen named) const override { return state.open && named == Screen::Menu; }
+    // The editor opened from the list stands in its place until it is left.
+    bool shownWhen(Screen named) const override {
+        return state.open && named == Screen::Menu && !editorOpen();
+    }
 
     Action actionFor(Input input, KeyboardLayout layout) const override {
         return actionIn(kBindings, input, layout);
@@ -197,12 +200,12 @@ public:
         }
     }
 
-    // A pack's end opens it, whoever started the pack. The pars are searched only while
-    // the list is in sight.
+    // A pack's end opens it, whoever started the pack, but for the editor's trial play,
+    // which goes back to the editor. The pars are searched only while the list is in sight.
     void follow(const FrameInfo&) override {
         if (packsEnded() != state.packsSeen) {
             state.packsSeen = packsEnded();
-            openCustomLevels();
+            if (!editorOpen()) openCustomLevels();
         }
         state.shownLastFrame = state.updatedThisFrame;
         state.updatedThisFrame = false;

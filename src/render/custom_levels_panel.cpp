@@ -87,9 +87,9 @@ sf::ConvexShape stroke(sf::Vector2f a, sf::Vector2f b, float width, sf::Color co
 // A small triangle pointing up or down: more lines that way.
 sf::ConvexShape scrollMark(float centreX, float y, bool up) {
     sf::ConvexShape triangle(3);
-    const float tip = up ? -7.f : 7.f;
-    triangle.setPoint(0, {centreX - 9.f, y - tip / 2.f});
-    triangle.setPoint(1, {centreX + 9.f, y - tip / 2.f});
+    const float tip = up ? -10.f : 10.f;
+    triangle.setPoint(0, {centreX - 10.f, y - tip / 2.f});
+    triangle.setPoint(1, {centreX + 10.f, y - tip / 2.f});
     triangle.setPoint(2, {centreX, y + tip / 2.f});
     triangle.setFillColor(kScrollFill.color());
     return triangle;
@@ -176,8 +176,8 @@ void CustomLevelsPanel::build(const sf::Font& font, const CustomLevelsContents& 
         }
     }
     const float scrollX = kFrame.left + kFrame.width - 14.f;
-    if (contents.moreAbove) marks.push_back(scrollMark(scrollX, kRowsTop - 8.f, true));
-    if (contents.moreBelow) marks.push_back(scrollMark(scrollX, rowTop(kCustomRowsShown) + 2.f, false));
+    if (contents.moreAbove) marks.push_back(scrollMark(scrollX, kRowsTop - 10.f, true));
+    if (contents.moreBelow) marks.push_back(scrollMark(scrollX, rowTop(kCustomRowsShown) + 4.f, false));
 
     add(contents.detail, kSmallSize, kCentreX, kDetailTop, 0.5f, kQuiet);
     add(contents.foot, kSmallSize, kCentreX, kFootTop, 0.5f, kQuiet);

@@ -163,6 +163,7 @@ TEST_F(CustomLevels, PacksReplacedWhileAnotherThreadReads) {
     const LevelGrid gridBefore = heldGrid;
     const std::size_t pairsBefore = heldPairs.entries.size();
 
+    setCustomLevels({smallLevel("Odd", 7)}, {""});
     std::atomic<bool> done{false};
     std::atomic<bool> wrong{false};
     std::atomic<int> lookups{0};
