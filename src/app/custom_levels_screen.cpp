@@ -24,6 +24,8 @@ using Key = sf::Keyboard::Key;
 
 constexpr auto kRowsShown = static_cast<int>(kCustomRowsShown);
 
+// Keys the menu and play use keep their sense here (Return plays, Escape goes back, the
+// arrows choose); E and N are the list's own. A pad as on the menu.
 constexpr std::array kBindings{
     bothLayouts(Key::Return, Action::StartLevel),
     bothLayouts(Key::Escape, Action::BackToMenu),
@@ -41,6 +43,7 @@ constexpr std::array kBindings{
     onPad(PadButton::Down, Action::CursorDown),
 };
 
+// The folder's full path as the font shows it: '?' for a byte it has no letter for.
 std::string absoluteFolder() {
     std::error_code error;
     const fs::path where = fs::absolute(kLevelFolder, error);
@@ -98,17 +101,16 @@ void readFolderAgain() {
 }
 
 // Plays the picked line: its level with the rest of its pack after it, or a pack from its
-// first level. False when there is nothing to play.
-bool playPicked() {
-    if (state.lines.empty()) return false;
+// first level; nothing for a file that cannot be played.
+void playPicked() {
+    if (state.lines.empty()) return;
     const std::optional<LinePlay> play = playOn(state.folder, state.lines[static_cast<std::size_t>(state.picked)]);
-    if (!play) return false;
+    if (!play) return;
     // Nothing may read the catalogue's custom slots by index while they change.
     waitForLoadLevel();
     aids::stopAids();
     setCustomLevels(play->levels, play->fileNames);
     startPackLevel(kLevelCount + play->first);
-    return true;
 }
 
 void editPicked() {
