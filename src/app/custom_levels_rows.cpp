@@ -11,13 +11,6 @@ const FolderPack& packOf(const LevelFolder& folder, const ListLine& line) {
     return folder.packs[static_cast<std::size_t>(line.pack)];
 }
 
-// Paths as the font shows them: a byte it has no letter for as '?'.
-std::string asciiOnly(const std::string& text) {
-    std::string shown;
-    for (const char c : text) shown += static_cast<unsigned char>(c) < 0x80 ? c : '?';
-    return shown;
-}
-
 } // namespace
 
 std::vector<ListLine> listLines(const LevelFolder& folder) {
@@ -55,7 +48,7 @@ CustomLevelsRow rowOn(const LevelFolder& folder, const ListLine& line, const Rec
     row.name = shownName(*level, language);
     row.inPack = line.pack >= 0;
     if (level->problem) {
-        row.problem = level->problem->sentence;
+        row.problem = textForFont(level->problem->sentence);
         return row;
     }
     const auto record = records.customFewestMoves.find(level->hash);
@@ -73,7 +66,7 @@ CustomLevelsRow rowOn(const LevelFolder& folder, const ListLine& line, const Rec
 std::string detailOn(const LevelFolder& folder, const ListLine& line, Language language) {
     const FolderLevel* level = levelOn(folder, line);
     if (level && level->problem) return problemDetail(language, *level->problem);
-    const std::string shown = asciiOnly(pathOn(folder, line).lexically_relative(folder.root).string());
+    const std::string shown = textForFont(pathOn(folder, line).lexically_relative(folder.root).string());
     return level ? shown : shown + "/";
 }
 

@@ -43,14 +43,11 @@ constexpr std::array kBindings{
     onPad(PadButton::Down, Action::CursorDown),
 };
 
-// The folder's full path as the font shows it: '?' for a byte it has no letter for.
+// The folder's full path, as the empty page names it.
 std::string absoluteFolder() {
     std::error_code error;
     const fs::path where = fs::absolute(kLevelFolder, error);
-    std::string shown;
-    for (const char c : (error ? kLevelFolder : where).string())
-        shown += static_cast<unsigned char>(c) < 0x80 ? c : '?';
-    return shown + "/";
+    return textForFont((error ? kLevelFolder : where).string()) + "/";
 }
 
 struct ScreenState {

@@ -43,11 +43,12 @@ std::string parText(Language language, const std::optional<ParAnswer>& answer) {
 }
 
 std::string problemDetail(Language language, const FileProblem& problem) {
-    if (problem.line == 0) return problem.sentence;
+    const std::string sentence = textForFont(problem.sentence);
+    if (problem.line == 0) return sentence;
     const std::string line = std::to_string(problem.line);
     const std::string column = std::to_string(problem.column);
     return in(language, {"Ligne ", "Line "}) + line + in(language, {", colonne ", ", column "}) + column +
-           in(language, {" : ", ": "}) + problem.sentence;
+           in(language, {" : ", ": "}) + sentence;
 }
 
 std::vector<std::string> emptyFolderLines(Language language, bool folderExists, const std::string& where) {

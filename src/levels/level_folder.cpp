@@ -91,6 +91,17 @@ std::string fileNameAsLevelName(const fs::path& file) {
     return name;
 }
 
+std::string textForFont(std::string_view utf8) {
+    const DecodedLine decoded = decodeUtf8(utf8, utf8.size());
+    std::string shown;
+    for (const char32_t c : decoded.text) {
+        const auto byte = c < 0x20 ? std::nullopt : windows1252ByteOf(c);
+        shown += byte ? *byte : '?';
+    }
+    if (decoded.faultAt) shown += '?';
+    return shown;
+}
+
 fs::path freshLevelFile(const fs::path& folder) {
     std::error_code error;
     for (int number = 1;; ++number) {

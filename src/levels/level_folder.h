@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -57,6 +58,10 @@ std::string shownName(const FolderLevel& level, Language language);
 // A file name (stem) in the font's Windows-1252 bytes; empty when it has a character the
 // font cannot show.
 std::string fileNameAsLevelName(const std::filesystem::path& file);
+
+// UTF-8 text (a fault sentence, a path) in the font's Windows-1252 bytes, '?' for a
+// character the font has no letter for (or bytes that are no UTF-8).
+std::string textForFont(std::string_view utf8);
 
 // The first `level-N.lvl` in `folder` that nothing stands at yet (nor its `~` copy).
 std::filesystem::path freshLevelFile(const std::filesystem::path& folder = kLevelFolder);

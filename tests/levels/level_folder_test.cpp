@@ -104,6 +104,14 @@ TEST_F(LevelFolderTest, AMissingOrEmptyFolderListsNothing) {
     EXPECT_TRUE(empty.packs.empty());
 }
 
+// Fault sentences quote the file's own characters and paths hold the player's: in the
+// font's bytes, with '?' where it has no letter.
+TEST(TextForFont, ShowsWhatTheFontHasAndMarksTheRest) {
+    EXPECT_EQ(textForFont("unknown character '\xC3\xA9'"), "unknown character '\xE9'");
+    EXPECT_EQ(textForFont("'\xE2\x9C\x93' and \xE2\x82\xAC"), "'?' and \x80");
+    EXPECT_EQ(textForFont("cut \xC3"), "cut ?");
+}
+
 TEST_F(LevelFolderTest, ANewLevelTakesTheFirstFreeName) {
     EXPECT_EQ(freshLevelFile(root), root / "level-1.lvl");
     write(root / "level-1.lvl", "");
