@@ -46,6 +46,44 @@ sleep 0.6
 keep records.png
 close_game
 
+# The custom levels (F2), in English, at the largest and the smallest window: the sample
+# pack, a short level of the player's solved in par, and a draft that cannot be played yet.
+custom_levels_shot() {  # custom_levels_shot save-line width height file
+    write_save "$1"
+    start_and_wait
+    sleep 1
+    press F2
+    sleep 1.5
+    convert "$(shot)" -crop "$2x$3+$WIN_X+$WIN_Y" +repage "$here/$4"
+    close_game
+}
+rm -rf "$RES/levels"
+mkdir -p "$RES/levels"
+cp -r "$here/../levels/sample" "$RES/levels/sample"
+{
+    printf 'name: Premiers pas\nname.en: First steps\n'
+    for row in $(seq 0 19); do
+        case $row in
+        8 | 10) printf '..........#####...............\n' ;;
+        9) printf '..........#Soo#...............\n' ;;
+        *) printf '..............................\n' ;;
+        esac
+    done
+} >"$RES/levels/first-steps.lvl"
+printf 'name: Draft\n..............................\n....#####.....\n' >"$RES/levels/draft.lvl"
+write_save "NQE5005"
+start_and_wait
+press F2
+sleep 1
+press Down Return  # "First steps", the second loose level after the draft
+sleep 1
+press Right Right  # won: the list comes back with its record
+sleep 2.5
+close_game
+custom_levels_shot "NQE5005" 960 640 custom-levels.png
+custom_levels_shot "NQE1005" 480 320 custom-levels-small.png
+rm -rf "$RES/levels"
+
 # Fullscreen on Xvfb's 1280 x 1024 screen: the whole screen, with its black bars.
 write_save "NAF5023"
 start_and_wait
@@ -57,4 +95,5 @@ import -window root "$here/fullscreen.png"
 find_window  # the game made its window anew
 close_game
 rm -f "$RES/fullscreen.sav"
-echo "saved docs/menu.png, docs/play.png, docs/play-alternative.png, docs/records.png and docs/fullscreen.png"
+echo "saved docs/menu.png, docs/play.png, docs/play-alternative.png, docs/records.png, docs/custom-levels.png," \
+    "docs/custom-levels-small.png and docs/fullscreen.png"

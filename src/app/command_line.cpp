@@ -1,10 +1,9 @@
 #include "app/command_line.h"
 
 #include "app/start_up.h"
-#include "core/windows1252.h"
 #include "levels/catalogue.h"
+#include "levels/level_folder.h"
 #include "levels/level_source.h"
-#include "levels/utf8_text.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,20 +14,6 @@ namespace {
 // A command line the game cannot follow, as an unreadable level file: status 2.
 constexpr int kRefused = 2;
 
-// A level without a name line is shown under its file name, where the font can show it.
-std::string nameFromFile(const std::string& fileName) {
-    const std::string stem = std::filesystem::path(fileName).stem().string();
-    const DecodedLine decoded = decodeUtf8(stem, stem.size());
-    if (decoded.faultAt) return {};
-    std::string name;
-    for (const char32_t c : decoded.text) {
-        const auto byte = windows1252ByteOf(c);
-        if (!byte || c < 0x20) return {};
-        name += *byte;
-    }
-    return name;
-}
-
 } // namespace
 
 const char* usageText() {
@@ -36,7 +21,7 @@ const char* usageText() {
            "       velmora --help | --version\n"
            "  (no option)   the game, from the main menu\n"
            "  --play PATH   play the level file PATH, or the folder PATH as a pack of *.lvl files\n"
-           "                in file-name order; the main menu follows the last one\n"
+           "                in file-name order; the custom levels (F2) follow the last one\n"
            "  --help        this text\n"
            "  --version     the game's version\n"
            "Exit status: 0 after the window was closed, 2 for a wrong command line or a level\n"
@@ -81,7 +66,7 @@ bool loadLevelsToPlay(const std::string& path) {
     std::vector<std::string> names;
     for (const SourcedLevel& sourced : source.levels) {
         levels.push_back(sourced.level);
-        names.push_back(nameFromFile(sourced.fileName));
+        names.push_back(fileNameAsLevelName(sourced.fileName));
     }
     buildLevelTables();
     setCustomLevels(levels, names);

@@ -39,6 +39,11 @@ enum class Action {
     ShowRecords,   // Tab in the selection: the records overview
     PreviousPage,  // the records overview's pages
     NextPage,
+    ShowCustomLevels,  // F2 in the menu: the custom-levels screen
+    EditLevel,         // the custom-levels screen's E, N, Escape and a click on a line
+    NewLevel,
+    BackToMenu,
+    PickPointed,
     Ignore,  // taken by an overlay that does nothing with it: the screen under it never sees it
 };
 

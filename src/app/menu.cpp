@@ -163,6 +163,12 @@ MenuOutcome activateMenuEntry(WindowSize& window) {
 
 bool leaveLevelToMenu() {
     if (!leaveLevel()) return false;
+    // A level from a file leaves a player without progress where they were: Continue is
+    // not shown then, and the bar must not rest on it.
+    if (!hasProgress()) {
+        placeCursor(kStartEntry);
+        return true;
+    }
     placeCursor(static_cast<int32_t>(MenuEntry::Continue));
     menuBarPosition.y = kBarTopAfterLeaving;
     return true;

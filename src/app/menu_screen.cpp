@@ -1,5 +1,6 @@
 #include "app/menu_screen.h"
 
+#include "app/custom_levels_screen.h"
 #include "app/menu.h"
 #include "levels/progress.h"
 
@@ -18,6 +19,8 @@ constexpr std::array kBindings{
     bothLayouts(Key::Escape, Action::ResumeAtProgress),
     bothLayouts(Key::Down, Action::CursorDown),
     bothLayouts(Key::Up, Action::CursorUp),
+    // The custom levels, on a key the menu leaves unused; the menu draws nothing of them.
+    bothLayouts(Key::F2, Action::ShowCustomLevels),
     // A gamepad: A as Return, B and Start as Escape, the d-pad and the stick as the arrows.
     onPad(PadButton::A, Action::ActivateEntry),
     onPad(PadButton::B, Action::ResumeAtProgress),
@@ -68,6 +71,7 @@ public:
         case Action::ResumeAtProgress: quickResume(); break;
         case Action::CursorUp: playIfAsked(targets, moveMenuCursorUp()); break;
         case Action::CursorDown: playIfAsked(targets, moveMenuCursorDown()); break;
+        case Action::ShowCustomLevels: openCustomLevels(); break;
         default: break;
         }
     }

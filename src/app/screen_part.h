@@ -22,8 +22,9 @@ public:
     virtual bool shownWhen(Screen) const { return false; }
     virtual bool shownOver(const ScreenPart&) const { return false; }
 
-    // An overlay that covers the whole scene with opaque pixels: nothing under it would
-    // show, so nothing under it is drawn (the software renderer's time goes to pixels).
+    // An overlay (or a screen) that covers the whole scene with opaque pixels: nothing under
+    // it would show, so nothing under it is drawn (the software renderer's time goes to
+    // pixels).
     virtual bool hidesEverythingUnder() const { return false; }
 
     // The part's bindings: the action of `input`, Action::None when it has none. An overlay

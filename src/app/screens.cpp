@@ -2,6 +2,7 @@
 
 #include "app/aid_marks_overlay.h"
 #include "app/closing_screen.h"
+#include "app/custom_levels_screen.h"
 #include "app/how_to_play.h"
 #include "app/legend.h"
 #include "app/menu_screen.h"
@@ -22,6 +23,7 @@ namespace {
 auto screens() {
     return std::to_array<ScreenPart*>({
         &closingScreen(),
+        &customLevelsScreen(),
         &menuScreen(),
         &selectionScreen(),
         &playScreen(),
@@ -76,7 +78,7 @@ void updateScreenParts(Scene& scene, const FrameInfo& info) {
 void drawShownFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info) {
     ScreenPart& screen = screenShownFor(info.screen);
     std::vector<LayerSource*> above{&screen};
-    bool withBoard = true;
+    bool withBoard = !screen.hidesEverythingUnder();
     for (ScreenPart* overlay : overlaysOver(screen)) {
         if (overlay->hidesEverythingUnder()) {
             above.clear();

@@ -1,6 +1,7 @@
 #include "app/worker_inventory.h"
 
 #include "app/aids/aids.h"
+#include "app/custom_levels_screen.h"
 #include "core/clock.h"
 #include "core/events.h"
 #include "core/rule_workers.h"
@@ -31,6 +32,7 @@ void stopEndlessWorkers() {
     requestEndlessStop();
     for (EndlessWorker worker : kStopOrder) worker().wait();
     aids::stopAids();
+    stopCustomLevelPars();
 }
 
 void connectTeleportFlash() {

@@ -7,6 +7,8 @@
 //           (endless)
 //   levels  loadLevel (ends by itself)
 //   render  flashScreen (ends by itself); pulsePlayer, bobArrows (endless)
+//   app     aidSearch (the aids), parSearch (the custom levels' pars), each ending when
+//           it has nothing left to answer
 //
 // The app starts the five endless ones and stops them on every way out: an sf::Thread's
 // destructor waits for its run, so a worker still looping would keep the process alive.
@@ -30,8 +32,8 @@ void startWindowWorkers();
 void startLoopWorker();
 
 // Asks every endless worker to stop at its next turn or pause, then waits for each in
-// stop order; then drops the aids' questions and waits for their search. Cooperative: a
-// thread is never killed wherever it happens to stand.
+// stop order; then drops the aids' questions and the pars still to prove, and waits for
+// their searches. Cooperative: a thread is never killed wherever it happens to stand.
 void stopEndlessWorkers();
 
 // Every teleport lights the screen: the move that ends in one launches the flash worker.

@@ -54,6 +54,17 @@ std::string linkAmong(std::initializer_list<fs::path> folders) {
     return {};
 }
 
+// The player's level folder starts as a copy of the installed one (the sample pack), made
+// once: when it is there already, whatever the player did in it stays as it is, deleted
+// levels included. The game plays on without it, so a copy that fails stops nothing.
+void giveLevelFolder(const fs::path& installed, const fs::path& ressources) {
+    std::error_code error;
+    const fs::path shipped = installed / "levels";
+    const fs::path own = ressources / "levels";
+    if (!fs::is_directory(fs::symlink_status(shipped, error)) || fs::exists(fs::symlink_status(own, error))) return;
+    fs::copy(shipped, own, fs::copy_options::recursive | fs::copy_options::skip_symlinks, error);
+}
+
 } // namespace
 
 PlayerFolder playerFolder(const Environment& environment) {
@@ -88,6 +99,7 @@ std::string prepareRessources(const fs::path& installed, const fs::path& folder)
         error = linkGameFile(entry.path(), ressources / name);
         if (error) return cannotKeep(folder, error.message());
     }
+    giveLevelFolder(installed, ressources);
     return {};
 }
 

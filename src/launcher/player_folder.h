@@ -26,7 +26,8 @@ struct PlayerFolder {
 PlayerFolder playerFolder(const Environment& environment);
 
 // Makes `folder`/Ressources (and the folders above it) and links every regular file of
-// `installed` into it. A link that points elsewhere (an older install) is redone; a real
+// `installed` into it; the first time, it also copies the installed `levels` folder (the
+// sample pack) there as the player's own level folder. A link that points elsewhere (an older install) is redone; a real
 // file the player keeps there, the save above all, is never touched. A `folder` or a
 // Ressources that is a link is refused, whoever runs the launcher. Empty on success, else
 // the sentence that says what failed.

@@ -6,6 +6,8 @@
 #include "levels/level_hash.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
@@ -31,9 +33,22 @@ struct CustomLevel {
     uint64_t hash = 0;
 };
 
+using CustomPack = std::vector<CustomLevel>;
+
 LevelCatalogue catalogue;
 std::once_flag built;
-std::vector<CustomLevel> customLevels;
+
+// Packs are replaced while the game runs (the custom-levels screen, the editor's trial
+// play) and workers may still hold a reference into the one they were given (a load's
+// grid, the teleporter pairs a move reads). So no pack is ever freed: each new one is
+// appended under the lock and published through the atomic pointer. A pack is a few
+// kilobytes a level; a session sets a handful.
+std::mutex packsLock;
+std::vector<std::unique_ptr<const CustomPack>> everyPack;
+const CustomPack noPack;
+std::atomic<const CustomPack*> currentPack{&noPack};
+
+const CustomPack& customPack() { return *currentPack.load(std::memory_order_acquire); }
 
 LevelGrid storedGrid(const CodeGrid& codes) {
     LevelGrid stored{};
@@ -74,10 +89,13 @@ size_t checkedIndex(int level) {
 }
 
 const CustomLevel& customLevel(int level) {
-    if (!isCustomLevel(level))
+    // One load of the pointer: the index is checked against the very pack it reads.
+    const CustomPack& pack = customPack();
+    const auto index = static_cast<size_t>(level - kLevelCount);
+    if (level < kLevelCount || index >= pack.size())
         throw std::out_of_range("level index " + std::to_string(level) + " outside 0.." +
-                                std::to_string(levelSlotCount() - 1));
-    return customLevels[static_cast<size_t>(level - kLevelCount)];
+                                std::to_string(kLevelCount + static_cast<int>(pack.size()) - 1));
+    return pack[index];
 }
 
 } // namespace
@@ -108,16 +126,19 @@ const TeleportPairs& teleportPairs(int level) {
 void buildLevelTables() { tables(); }
 
 void setCustomLevels(const std::vector<LevelFile>& levels, const std::vector<std::string>& fallbackNames) {
-    customLevels.clear();
+    auto pack = std::make_unique<CustomPack>();
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelFile& level = levels[i];
         const std::string& name = level.name.empty() && i < fallbackNames.size() ? fallbackNames[i] : level.name;
-        customLevels.push_back({name, level.nameEn.empty() ? name : level.nameEn, level.moves,
-                                teleportPairsOf(level), storedGrid(level.codes), levelContentHash(level)});
+        pack->push_back({name, level.nameEn.empty() ? name : level.nameEn, level.moves,
+                         teleportPairsOf(level), storedGrid(level.codes), levelContentHash(level)});
     }
+    std::lock_guard lock(packsLock);
+    everyPack.push_back(std::move(pack));
+    currentPack.store(everyPack.back().get(), std::memory_order_release);
 }
 
-int levelSlotCount() { return kLevelCount + static_cast<int>(customLevels.size()); }
+int levelSlotCount() { return kLevelCount + static_cast<int>(customPack().size()); }
 
 bool isCustomLevel(int level) { return level >= kLevelCount && level < levelSlotCount(); }
 

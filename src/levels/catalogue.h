@@ -1,7 +1,8 @@
 #pragma once
 // The thirty built-in levels: grids (stored as code + 1 per cell), names in both
 // languages, move budgets and teleporter pairs, read from the level files embedded at
-// build time. Read-only after start-up.
+// build time. The built-in tables are read-only after start-up; the custom levels may be
+// replaced at any time, and every reference handed out stays valid for the whole run.
 #include "core/board.h"
 #include "core/teleport_pairs.h"
 #include "levels/settings.h"
@@ -32,8 +33,11 @@ const TeleportPairs& teleportPairs(int level);
 void buildLevelTables();
 
 struct LevelFile;
-// Start-up, before any lookup from another thread: the levels of a file or pack to play,
-// each under its name (the file's name when it gives none). Read-only afterwards.
+// The levels of a file or pack to play, each under its name (the file's name when it gives
+// none), from index 30 on. Safe while other threads look levels up: a lookup sees the old
+// pack or the new one whole, and what it got from the old one stays alive. A worker that
+// holds an index of the old pack may find a level of the new one there (or none: a
+// throw), so the caller lets the load and the aids' searches end first.
 void setCustomLevels(const std::vector<LevelFile>& levels, const std::vector<std::string>& fallbackNames);
 // How many slots the catalogue has: the built-in levels and the custom ones.
 int levelSlotCount();

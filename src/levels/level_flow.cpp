@@ -38,6 +38,7 @@ constexpr int kFadeStep = 30;
 constexpr int kFadeOpaque = 255;
 
 std::atomic<uint32_t> loadsDone{kNoLoads};
+uint32_t packsDone = 0;  // main thread only, like the completion step
 // Set at a won level's first fade frame (before onLevelFinished), cleared at its last.
 int32_t wonLevel = -1;  // main thread only, like the fade
 
@@ -82,6 +83,7 @@ void endPack() {
     loadedLevel = kNoLevelLoaded;
     if (isCustomLevel(lastLeftLevel.load())) lastLeftLevel = -1;
     movesEnabled = true;
+    ++packsDone;
 }
 
 // The first frame of a fade: the level counts as finished when its own board holds no
@@ -116,6 +118,7 @@ void resetLevelFlow() {
     completionFadeAlpha = kFadeClear;
     onLevelFinished = nullptr;
     wonLevel = -1;
+    packsDone = 0;
 }
 
 void showLevelName(int level) { levelNameText = levelName(settings.language, level); }
@@ -154,6 +157,16 @@ void loadLevel() {
 }
 
 uint32_t levelLoadsDone() { return loadsDone.load(); }
+
+uint32_t packsEnded() { return packsDone; }
+
+void startPackLevel(int32_t level) {
+    if (!isCustomLevel(level) || currentLevel.load() != -1) return;
+    currentLevel = level;
+    showLevelName(level);
+    launchLoadLevel();
+    movesEnabled = true;
+}
 
 int32_t wonLevelFading() { return wonLevel; }
 

@@ -36,6 +36,14 @@ extern std::atomic<uint32_t> loadedGeneration;
 // just started afresh.
 uint32_t levelLoadsDone();
 
+// Counts the packs from outside played to their end; a change tells that the last level
+// of a pack was just won (or skipped) and no level is shown.
+uint32_t packsEnded();
+
+// Opens custom level `level` (an index from 30 on) from a screen that shows no level: its
+// pack follows from it, as --play goes through its pack.
+void startPackLevel(int32_t level);
+
 // Called once per finished level, at the first frame of its fade, with the level's index:
 // only when the board really holds no cell left to visit, so K records nothing, and only
 // for a level that was loaded (resuming on the empty board finishes nothing).

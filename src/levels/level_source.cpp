@@ -57,20 +57,10 @@ std::string openProblem(const OpenedFile& opened) {
 }
 
 void readOneFile(const fs::path& path, const std::string& fileName, LevelSource& source) {
-    const OpenedFile opened = openRegularFile(path);
-    if (opened.state != FileState::Regular) {
-        source.faults.push_back(problem(fileName, openProblem(opened)));
-        return;
-    }
-    FileText file = readCapped(opened.fd);
-    ::close(opened.fd);
-    if (file.refusal) {
-        source.faults.push_back(problem(fileName, *file.refusal));
-        return;
-    }
-    LevelReading reading = readLevelFile(file.text);
+    LevelFileReading reading = readLevelFileAt(path);
+    if (reading.refusal) source.faults.push_back(problem(fileName, *reading.refusal));
     for (const LevelFault& fault : reading.faults) source.faults.push_back(faultMessage(fileName, fault));
-    if (reading.faults.empty()) source.levels.push_back({fileName, std::move(reading.level)});
+    if (reading.level) source.levels.push_back({fileName, std::move(*reading.level)});
 }
 
 // The pack's files in file-name order; a folder that cannot be listed is a fault.
@@ -95,6 +85,27 @@ bool isFolder(const fs::path& path) {
 }
 
 } // namespace
+
+LevelFileReading readLevelFileAt(const fs::path& path) {
+    LevelFileReading result;
+    const OpenedFile opened = openRegularFile(path);
+    if (opened.state != FileState::Regular) {
+        result.refusal = openProblem(opened);
+        return result;
+    }
+    FileText file = readCapped(opened.fd);
+    ::close(opened.fd);
+    if (file.refusal) {
+        result.refusal = std::move(file.refusal);
+        return result;
+    }
+    LevelReading reading = readLevelFile(file.text);
+    result.name = reading.level.name;
+    result.nameEn = reading.level.nameEn;
+    result.faults = std::move(reading.faults);
+    if (result.faults.empty()) result.level = std::move(reading.level);
+    return result;
+}
 
 LevelSource readLevelSource(const fs::path& path) {
     LevelSource source;

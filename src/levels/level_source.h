@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ struct LevelSource {
     std::vector<SourcedLevel> levels;  // in play order; empty when any fault was found
     std::vector<std::string> faults;   // "FILE:LINE:COLUMN: sentence" or "FILE: sentence"
 };
+
+// One file: the level, or why it cannot be played: a refusal of the file itself (missing,
+// not a regular file, too large, unreadable) or the reader's faults, in file order.
+struct LevelFileReading {
+    std::optional<LevelFile> level;
+    std::string name;    // the name lines as far as they could be read, even with faults
+    std::string nameEn;
+    std::optional<std::string> refusal;
+    std::vector<LevelFault> faults;
+};
+LevelFileReading readLevelFileAt(const std::filesystem::path& path);
 
 // Reads the file or the pack at `path`. Never throws, never blocks on what it opens.
 LevelSource readLevelSource(const std::filesystem::path& path);

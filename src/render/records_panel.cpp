@@ -54,6 +54,8 @@ void place(sf::Text& text, float x, float top, float align) {
     text.setPosition(x, top);
 }
 
+} // namespace
+
 // Five points, the inner corners at 0.42 of the outer radius.
 sf::ConvexShape recordStar(sf::Vector2f centre) {
     constexpr std::size_t kCorners = 10;
@@ -66,8 +68,6 @@ sf::ConvexShape recordStar(sf::Vector2f centre) {
     star.setFillColor(kStarFill.color());
     return star;
 }
-
-} // namespace
 
 float recordsRowTop(std::size_t index) { return kRowsTop + kRecordsRowHeight * static_cast<float>(index); }
 

@@ -45,6 +45,9 @@ inline constexpr std::size_t kRecordsRowsPerPage = 10;
 float recordsRowTop(std::size_t index);
 inline constexpr float kRecordsRowHeight = 42.f;
 
+// The star of a record in par, centred on `centre`.
+sf::ConvexShape recordStar(sf::Vector2f centre);
+
 class RecordsPanel : public sf::Drawable {
 public:
     void build(const sf::Font& font, const RecordsPanelContents& contents);

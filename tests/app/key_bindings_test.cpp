@@ -41,6 +41,8 @@ constexpr std::array kExpected{
     Row{Key::U, {A::None, A::None, A::Undo}, {A::None, A::None, A::Undo}},
     Row{Key::H, {A::None, A::None, A::Hint}, {A::None, A::None, A::Hint}},
     Row{Key::Y, {A::None, A::None, A::Redo}, {A::None, A::None, A::Redo}},
+    // The custom levels, from the menu only.
+    Row{Key::F2, {A::ShowCustomLevels, A::None, A::None}, {A::ShowCustomLevels, A::None, A::None}},
     // Keys the game does not use.
     Row{Key::X, {A::None, A::None, A::None}, {A::None, A::None, A::None}},
     Row{Key::Space, {A::None, A::None, A::None}, {A::None, A::None, A::None}},

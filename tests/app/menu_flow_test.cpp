@@ -2,7 +2,10 @@
 
 #include "app/process_state.h"
 #include "core/game_state.h"
+#include "core/board.h"
+#include "core/tile_codes.h"
 #include "levels/catalogue.h"
+#include "levels/level_file.h"
 #include "levels/level_flow.h"
 #include "levels/progress.h"
 #include "levels/save_file.h"
@@ -68,6 +71,26 @@ TEST_F(MenuFlow, AFreshStartOffersANewGameOnTheFirstLevel) {
     EXPECT_EQ(currentLevel.load(), 0);
     EXPECT_FALSE(selectionOpen.load());
     EXPECT_EQ(levelNameText, "Premier pas");
+}
+
+// A level from a file left with Escape by a player without progress: Continue is hidden,
+// so the bar rests on New game, and Down goes on from there.
+TEST_F(MenuFlow, LeavingALevelFromAFileWithoutProgressRestsOnNewGame) {
+    startWithSave("");
+    LevelFile level;
+    level.codes.fill(tile::Background);
+    level.codes[static_cast<size_t>(cellAt(5, 5))] = tile::OccupiedFloor;
+    setCustomLevels({level}, {"own"});
+    currentLevel = kLevelCount;
+    launchLoadLevel();
+    waitForLoadLevel();
+    ASSERT_TRUE(leaveLevelToMenu());
+    EXPECT_EQ(currentLevel.load(), -1);
+    EXPECT_EQ(menuCursor, static_cast<int32_t>(MenuEntry::NewGame));
+    EXPECT_EQ(menuBarPosition.y, kMenuBarTop + kMenuEntryStep);
+    moveMenuCursorDown();
+    EXPECT_EQ(menuCursor, static_cast<int32_t>(MenuEntry::NewGame) + 1);
+    setCustomLevels({}, {});
 }
 
 TEST_F(MenuFlow, ASaveWithProgress005ContinuesOnIndex4AndSelectsUpTo5) {

@@ -94,6 +94,27 @@ TEST_F(PlayerFolderTest, LaterStartsKeepThePlayersFilesAndRedoStaleLinks) {
     EXPECT_EQ(fs::read_symlink(ressources / "music.wav"), installed / "music.wav");
 }
 
+// The sample pack is the player's own once copied: the next start neither puts back what
+// they deleted nor overwrites what they changed.
+TEST_F(PlayerFolderTest, TheLevelFolderIsCopiedOnceThenLeftToThePlayer) {
+    fs::create_directories(installed / "levels" / "sample");
+    write(installed / "levels" / "sample" / "1-a.lvl", "shipped a");
+    write(installed / "levels" / "sample" / "2-b.lvl", "shipped b");
+    const fs::path levels = root / "velmora" / "Ressources" / "levels";
+
+    ASSERT_EQ(prepareRessources(installed, root / "velmora"), "");
+    EXPECT_FALSE(fs::is_symlink(levels));
+    EXPECT_FALSE(fs::is_symlink(levels / "sample" / "1-a.lvl"));
+    EXPECT_EQ(read(levels / "sample" / "1-a.lvl"), "shipped a");
+    EXPECT_EQ(read(levels / "sample" / "2-b.lvl"), "shipped b");
+
+    write(levels / "sample" / "1-a.lvl", "edited by the player");
+    fs::remove(levels / "sample" / "2-b.lvl");
+    ASSERT_EQ(prepareRessources(installed, root / "velmora"), "");
+    EXPECT_EQ(read(levels / "sample" / "1-a.lvl"), "edited by the player");
+    EXPECT_FALSE(fs::exists(levels / "sample" / "2-b.lvl"));
+}
+
 TEST_F(PlayerFolderTest, FailuresSaySoInOneSentence) {
     write(root / "a-file", "");
     struct Case {

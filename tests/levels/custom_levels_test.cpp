@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace velmora {
@@ -128,6 +130,71 @@ TEST_F(CustomLevels, EscapeKeepsTheProgressAndTheMenuResumesThePackLevel) {
     continueGame();
     EXPECT_EQ(currentLevel.load(), kFirst + 1);
     EXPECT_EQ(progressToStore(), stored);
+}
+
+// A pack started from a screen without a level goes through the same flow, and its end is
+// counted, so that the screen it came from can come back.
+TEST_F(CustomLevels, APackStartedFromAScreenEndsCounted) {
+    const uint32_t ended = packsEnded();
+    currentLevel = 3;
+    startPackLevel(kFirst + 1);  // a level is shown: nothing happens
+    EXPECT_EQ(currentLevel.load(), 3);
+    currentLevel = -1;
+    startPackLevel(kFirst + 2);  // no such slot
+    EXPECT_EQ(currentLevel.load(), -1);
+    startPackLevel(kFirst + 1);
+    clock.settle();
+    waitForLoadLevel();
+    EXPECT_EQ(currentLevel.load(), kFirst + 1);
+    EXPECT_EQ(loadedLevel.load(), kFirst + 1);
+    EXPECT_EQ(levelNameText, "b");
+    EXPECT_EQ(packsEnded(), ended);
+    EXPECT_EQ(finishLevel(), CompletionOutcome::GameOver);
+    EXPECT_EQ(currentLevel.load(), -1);
+    EXPECT_EQ(packsEnded(), ended + 1);
+}
+
+// Packs replaced while the game runs, with another thread looking levels up all along (as
+// the load and the aids do): every lookup sees one pack whole, and what an earlier pack
+// handed out stays valid. Run under ThreadSanitizer too.
+TEST_F(CustomLevels, PacksReplacedWhileAnotherThreadReads) {
+    const LevelGrid& heldGrid = grid(kFirst);
+    const TeleportPairs& heldPairs = teleportPairs(kFirst + 1);
+    const LevelGrid gridBefore = heldGrid;
+    const std::size_t pairsBefore = heldPairs.entries.size();
+
+    setCustomLevels({smallLevel("Odd", 7)}, {""});
+    std::atomic<bool> done{false};
+    std::atomic<bool> wrong{false};
+    std::atomic<int> lookups{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            // Slot 30 stands in every pack set below: it must never throw.
+            const int32_t start = grid(kFirst)[static_cast<size_t>(cellAt(10, 9))];
+            const int32_t budget = moveBudget(kFirst);
+            const std::string name = levelName(Language::English, kFirst);
+            const bool startThere = start == tile::OccupiedFloor + 1;
+            const bool known = name == "Even" || name == "Odd";
+            if (!startThere || !known || (budget != 3 && budget != 7) || levelSlotCount() < kFirst + 1) {
+                wrong = true;
+                return;
+            }
+            lookups.fetch_add(1);
+        }
+    });
+    // Until the reader has looked levels up while packs kept changing under it.
+    for (int round = 0; (round < 200 || lookups.load() < 100) && round < 20000 && !wrong.load(); ++round) {
+        if (round % 2 == 0)
+            setCustomLevels({smallLevel("Even", 3)}, {""});
+        else
+            setCustomLevels({smallLevel("Odd", 7), smallLevel("Second", 7)}, {"", ""});
+    }
+    done = true;
+    reader.join();
+    EXPECT_FALSE(wrong.load());
+    EXPECT_GE(lookups.load(), 100);
+    EXPECT_EQ(heldGrid, gridBefore);
+    EXPECT_EQ(heldPairs.entries.size(), pairsBefore);
 }
 
 // A pack's level left with Escape and then replaced by a built-in one is not resumed.

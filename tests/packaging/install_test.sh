@@ -46,6 +46,7 @@ for size in 32 48 64 128 256; do
     check "icon of $size px" [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ]
 done
 check "the game files are installed" [ -f "$root/usr/share/games/velmora/Ressources/tileset.png" ]
+check "the sample pack is installed" [ "$(ls "$root/usr/share/games/velmora/Ressources/levels/sample/"*.lvl | wc -l)" -eq 3 ]
 check "the font's licence is in the copyright file" grep -q 'SIL OPEN FONT LICENSE' "$root/usr/share/doc/velmora/copyright"
 
 listing() { find "$root" -printf '%p %y %m %s %T@\n' | sort; }
@@ -67,6 +68,9 @@ run_and_close() {  # run_and_close player_folder
     check "first run saves the defaults" [ "$(cat "$player/save.sav")" = "NAF100-1" ]
     check "the game files are links to the installed ones" \
         [ "$(readlink "$player/tileset.png")" = "$root/usr/share/games/velmora/Ressources/tileset.png" ]
+    check "the player's level folder holds the sample pack" [ -f "$player/levels/sample/1-lacets.lvl" ]
+    check "the level folder is the player's own, not a link" [ ! -L "$player/levels" ]
+    check "its levels are copies, not links" [ ! -L "$player/levels/sample/1-lacets.lvl" ]
     check "nothing written beside the installed files" installed_untouched
     check "nothing written in the working folder" [ ! -e "$WORK/Ressources" ]
 }

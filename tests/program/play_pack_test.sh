@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # --play with a pack of two level files: the game opens on the first, its win brings the
-# second, and after the second the main menu; the save keeps the built-in progress as it was
-# and the records keep the pack's levels by their content.
+# second, and after the second the custom-levels screen (Escape there: the main menu); the
+# save keeps the built-in progress as it was and the records keep the pack's levels by their
+# content.
 source "$(dirname "$0")/lib.sh"
 
 mkdir "$WORK/pack"
@@ -63,8 +64,11 @@ check "the block on the first level's start" wait_until 10 block_on 11 9
 check "the first level won brings the second" press_until 10 Right block_on 5 5
 check "still in play" in_play
 menu_shown() { at_least "$(title_share "$(shot)")" 0.05; }
+# The custom-levels page: its dark fill where the board's background would show, its frame.
+list_shown() { [ "$(pixel_now 5 5)" = "10 10 20" ] && [ "$(pixel_now 29 300)" = "170 170 180" ]; }
 PRESS_SETTLE_MS=3000
-check "the second level won brings the menu" press_until 10 Down menu_shown
+check "the second level won brings the custom levels" press_until 10 Down list_shown
+check "Escape there brings the menu" press_until 10 Escape menu_shown
 close_game
 check "exit status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 check "progress unchanged: got '$(cat "$SAVE")'" [ "$(cat "$SAVE")" = "NAF5005" ]

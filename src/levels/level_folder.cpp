@@ -1,0 +1,116 @@
+#include "levels/level_folder.h"
+
+#include "core/windows1252.h"
+#include "levels/level_hash.h"
+#include "levels/level_source.h"
+#include "levels/utf8_text.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isLevelFile(const fs::directory_entry& entry) {
+    std::error_code error;
+    return entry.path().extension() == ".lvl" && !entry.is_directory(error);
+}
+
+// A folder's entries sorted by name; none when it cannot be listed.
+std::vector<fs::directory_entry> sortedEntries(const fs::path& folder) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) entries.push_back(*it);
+    std::sort(entries.begin(), entries.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
+        return a.path().filename().string() < b.path().filename().string();
+    });
+    return entries;
+}
+
+FolderLevel readFolderLevel(const fs::path& file) {
+    FolderLevel listed{file, fileNameAsLevelName(file), {}, {}, std::nullopt, std::nullopt, 0};
+    LevelFileReading reading = readLevelFileAt(file);
+    listed.name = reading.name;
+    listed.nameEn = reading.nameEn;
+    if (reading.refusal) {
+        listed.problem = FileProblem{0, 0, *reading.refusal};
+    } else if (!reading.faults.empty()) {
+        const LevelFault& first = reading.faults.front();
+        listed.problem = FileProblem{first.line, first.column, first.sentence};
+    } else if (reading.level) {
+        listed.hash = levelContentHash(*reading.level);
+        listed.level = std::move(reading.level);
+    }
+    return listed;
+}
+
+std::vector<FolderLevel> levelsIn(const fs::path& folder) {
+    std::vector<FolderLevel> levels;
+    for (const fs::directory_entry& entry : sortedEntries(folder))
+        if (isLevelFile(entry)) levels.push_back(readFolderLevel(entry.path()));
+    return levels;
+}
+
+} // namespace
+
+LevelFolder readLevelFolder(const fs::path& folder) {
+    LevelFolder listing;
+    listing.root = folder;
+    std::error_code error;
+    listing.exists = fs::is_directory(folder, error);
+    if (!listing.exists) return listing;
+    for (const fs::directory_entry& entry : sortedEntries(folder)) {
+        if (entry.is_directory(error)) {
+            FolderPack pack{entry.path(), fileNameAsLevelName(entry.path().filename()), levelsIn(entry.path())};
+            if (!pack.levels.empty()) listing.packs.push_back(std::move(pack));
+        } else if (isLevelFile(entry)) {
+            listing.levels.push_back(readFolderLevel(entry.path()));
+        }
+    }
+    return listing;
+}
+
+std::string shownName(const FolderLevel& level, Language language) {
+    if (language == Language::English && !level.nameEn.empty()) return level.nameEn;
+    return level.name.empty() ? level.fileName : level.name;
+}
+
+std::string fileNameAsLevelName(const fs::path& file) {
+    const std::string stem = file.stem().string();
+    const DecodedLine decoded = decodeUtf8(stem, stem.size());
+    if (decoded.faultAt) return {};
+    std::string name;
+    for (const char32_t c : decoded.text) {
+        const auto byte = windows1252ByteOf(c);
+        if (!byte || c < 0x20) return {};
+        name += *byte;
+    }
+    return name;
+}
+
+std::string textForFont(std::string_view utf8) {
+    const DecodedLine decoded = decodeUtf8(utf8, utf8.size());
+    std::string shown;
+    for (const char32_t c : decoded.text) {
+        const auto byte = c < 0x20 ? std::nullopt : windows1252ByteOf(c);
+        shown += byte ? *byte : '?';
+    }
+    if (decoded.faultAt) shown += '?';
+    return shown;
+}
+
+fs::path freshLevelFile(const fs::path& folder) {
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        const fs::path file = folder / ("level-" + std::to_string(number) + ".lvl");
+        fs::path kept = file;
+        kept += "~";
+        if (!fs::exists(fs::symlink_status(file, error)) && !fs::exists(fs::symlink_status(kept, error)))
+            return file;
+    }
+}
+
+} // namespace velmora

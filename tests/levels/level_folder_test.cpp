@@ -1,0 +1,123 @@
+// The player's level folder as the custom-levels screen lists it: loose levels, packs in
+// sub-folders, files that cannot be played with the first reason, and the folder missing
+// or empty.
+#include "levels/level_folder.h"
+#include "levels/level_hash.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <fstream>
+#include <string>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A start and one floor in a walled room, under `header`.
+std::string levelText(const std::string& header, char floor = 'o') {
+    std::string text = header;
+    for (int row = 0; row < 20; ++row) {
+        std::string line(30, '.');
+        if (row >= 8 && row <= 10) line.replace(10, 4, "####");
+        if (row == 9) line.replace(11, 2, std::string("S") + floor);
+        text += line + "\n";
+    }
+    return text;
+}
+
+class LevelFolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "velmora-levels.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    static void write(const fs::path& path, const std::string& text) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    fs::path root;
+};
+
+TEST_F(LevelFolderTest, ListsLooseLevelsAndPacksWithWhyAFileCannotBePlayed) {
+    write(root / "b-mine.lvl", levelText("name: Le mien\nname.en: Mine\n"));
+    write(root / "a-plain.lvl", levelText(""));
+    write(root / "notes.txt", "not a level");
+    write(root / "pack" / "2-broken.lvl", levelText("name: Cassé\n", '?'));
+    write(root / "pack" / "1-good.lvl", levelText("moves: 9\n"));
+    write(root / "pack" / "readme.txt", "ignored");
+    write(root / "no-levels" / "readme.txt", "not a pack");
+    fs::create_directory(root / "empty");
+
+    const LevelFolder folder = readLevelFolder(root);
+    EXPECT_TRUE(folder.exists);
+    ASSERT_EQ(folder.levels.size(), 2u);
+    EXPECT_EQ(folder.levels[0].file, root / "a-plain.lvl");
+    EXPECT_EQ(shownName(folder.levels[0], Language::French), "a-plain");  // no name line
+    EXPECT_EQ(shownName(folder.levels[1], Language::French), "Le mien");
+    EXPECT_EQ(shownName(folder.levels[1], Language::English), "Mine");
+    ASSERT_TRUE(folder.levels[1].level.has_value());
+    EXPECT_EQ(folder.levels[1].hash, levelContentHash(*folder.levels[1].level));
+
+    ASSERT_EQ(folder.packs.size(), 1u);  // folders without a .lvl file are no packs
+    const FolderPack& pack = folder.packs[0];
+    EXPECT_EQ(pack.name, "pack");
+    ASSERT_EQ(pack.levels.size(), 2u);
+    EXPECT_TRUE(pack.levels[0].level.has_value());
+    EXPECT_EQ(pack.levels[0].level->moves, 9);
+    EXPECT_FALSE(pack.levels[1].level.has_value());
+    ASSERT_TRUE(pack.levels[1].problem.has_value());
+    EXPECT_EQ(pack.levels[1].problem->line, 11);  // the header line, then row 9
+    EXPECT_EQ(pack.levels[1].problem->column, 13);
+    EXPECT_NE(pack.levels[1].problem->sentence.find('?'), std::string::npos) << pack.levels[1].problem->sentence;
+    EXPECT_EQ(shownName(pack.levels[1], Language::French), "Cass\xE9");  // its name line, read all the same
+}
+
+TEST_F(LevelFolderTest, AFileThatIsNoLevelSaysWhyWithoutAPlace) {
+    write(root / "empty.lvl", "");
+    ASSERT_EQ(::mkfifo((root / "pipe.lvl").c_str(), 0600), 0);
+    const LevelFolder folder = readLevelFolder(root);
+    ASSERT_EQ(folder.levels.size(), 2u);
+    for (const FolderLevel& level : folder.levels) {
+        SCOPED_TRACE(level.file.string());
+        ASSERT_TRUE(level.problem.has_value());
+        EXPECT_FALSE(level.problem->sentence.empty());
+        EXPECT_EQ(shownName(level, Language::English), level.file.stem().string());
+    }
+    EXPECT_EQ(folder.levels[1].problem->line, 0);  // the FIFO is refused before any reading
+}
+
+TEST_F(LevelFolderTest, AMissingOrEmptyFolderListsNothing) {
+    const LevelFolder missing = readLevelFolder(root / "gone");
+    EXPECT_FALSE(missing.exists);
+    EXPECT_TRUE(missing.levels.empty());
+    EXPECT_TRUE(missing.packs.empty());
+    const LevelFolder empty = readLevelFolder(root);
+    EXPECT_TRUE(empty.exists);
+    EXPECT_TRUE(empty.levels.empty());
+    EXPECT_TRUE(empty.packs.empty());
+}
+
+// Fault sentences quote the file's own characters and paths hold the player's: in the
+// font's bytes, with '?' where it has no letter.
+TEST(TextForFont, ShowsWhatTheFontHasAndMarksTheRest) {
+    EXPECT_EQ(textForFont("unknown character '\xC3\xA9'"), "unknown character '\xE9'");
+    EXPECT_EQ(textForFont("'\xE2\x9C\x93' and \xE2\x82\xAC"), "'?' and \x80");
+    EXPECT_EQ(textForFont("cut \xC3"), "cut ?");
+}
+
+TEST_F(LevelFolderTest, ANewLevelTakesTheFirstFreeName) {
+    EXPECT_EQ(freshLevelFile(root), root / "level-1.lvl");
+    write(root / "level-1.lvl", "");
+    write(root / "level-2.lvl~", "");  // unsaved edits kept beside a file count as taken
+    EXPECT_EQ(freshLevelFile(root), root / "level-3.lvl");
+}
+
+} // namespace
+} // namespace velmora
