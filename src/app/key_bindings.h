@@ -39,6 +39,7 @@ enum class Action {
     ShowRecords,   // Tab in the selection: the records overview
     PreviousPage,  // the records overview's pages
     NextPage,
+    EditorAction,  // the editor's own inputs, which it tells apart itself (app/editor_screen.cpp)
     Ignore,  // taken by an overlay that does nothing with it: the screen under it never sees it
 };
 
@@ -50,7 +51,8 @@ enum class PadButton { A, B, X, Y, Start, Back, Up, Down, Left, Right };
 // keys and pad buttons; a mouse button means something only where it lands, so a screen
 // reads a click with its place (ScreenPart::actionAt).
 struct Input {
-    enum class Device { Keyboard, Mouse, Gamepad };
+    // Text: a character typed (code: its code point), beside the key press that typed it.
+    enum class Device { Keyboard, Mouse, Gamepad, Text };
     Device device;
     int code;
 
@@ -58,6 +60,9 @@ struct Input {
     static constexpr Input mouse(sf::Mouse::Button button) { return {Device::Mouse, button}; }
     static constexpr Input pad(PadButton button) {
         return {Device::Gamepad, static_cast<int>(button)};
+    }
+    static constexpr Input text(char32_t character) {
+        return {Device::Text, static_cast<int>(character)};
     }
     constexpr bool operator==(const Input&) const = default;
 };

@@ -50,6 +50,22 @@ void handleKeyPress(const KeyTargets& targets, sf::Keyboard::Key key) {
     handlePress(targets, Press::key(key));
 }
 
+void handleText(const KeyTargets& targets, char32_t character) {
+    const Press press = Press::text(character);
+    ScreenPart& screen = shownScreen();
+    const std::vector<ScreenPart*> shown = overlaysOver(screen);
+    for (ScreenPart* overlay : shown | std::views::reverse) {
+        if (!overlay->readsText()) continue;
+        overlay->perform(actionOf(*overlay, press), targets);
+        return;
+    }
+    if (screen.readsText()) screen.perform(actionOf(screen, press), targets);
+}
+
+void handleRelease(const KeyTargets&, sf::Mouse::Button button, sf::Vector2f at) {
+    shownScreen().releaseAt(Input::mouse(button), at);
+}
+
 void handlePointer(const KeyTargets& targets, sf::Vector2f at) {
     shownScreen().pointAt(at, targets);
 }

@@ -96,6 +96,16 @@ bool isFolder(const fs::path& path) {
 
 } // namespace
 
+LevelText readLevelText(const fs::path& path) {
+    const OpenedFile opened = openRegularFile(path);
+    if (opened.state == FileState::Missing) return {};
+    if (opened.state != FileState::Regular) return {std::nullopt, openProblem(opened)};
+    FileText file = readCapped(opened.fd);
+    ::close(opened.fd);
+    if (file.refusal) return {std::nullopt, file.refusal};
+    return {std::move(file.text), std::nullopt};
+}
+
 LevelSource readLevelSource(const fs::path& path) {
     LevelSource source;
     const std::string given = path.string();
