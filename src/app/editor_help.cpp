@@ -1,6 +1,7 @@
 #include "app/editor_help.h"
 
 #include "app/editor_screen.h"
+#include "app/editor_session.h"
 #include "app/editor_wording.h"
 #include "core/tile_codes.h"
 #include "core/windows1252.h"
@@ -38,7 +39,10 @@ public:
     Action actionFor(Input input, KeyboardLayout) const override {
         return input.device == Input::Device::Text ? Action::None : Action::CloseOverlay;
     }
-    void perform(Action, const KeyTargets&) override { shown = false; }
+    void perform(Action, const KeyTargets&) override {
+        shown = false;
+        editor::dropTypedTextOfThisKey();
+    }
 
     void update(Scene& scene, const FrameInfo&, const ScreenPart&) override {
         const Language language = settings.language;

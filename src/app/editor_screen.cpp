@@ -19,8 +19,8 @@ using Key = sf::Keyboard::Key;
 
 constexpr float kTile = static_cast<float>(kTileSize);
 constexpr float kPaletteLeft = 4.f;
-constexpr float kPaletteStep = 26.f;
-constexpr float kPaletteSide = 24.f;
+constexpr float kPaletteStep = 25.f;
+constexpr float kPaletteSide = 23.f;
 constexpr float kPaletteTop = 4.f;
 constexpr float kBottomRowTop = kTile * (kRows - 1);
 constexpr unsigned kTextSize = 16;
@@ -236,7 +236,13 @@ private:
     void drawBoard(const sf::Texture* sheet) {
         const LevelDraft& draft = editor::draft();
         board_.clear(sheet);
-        for (int cell = 0; cell < kCellCount; ++cell) board_.addPicture(draft.codeAt(cell), cellPlace(cell));
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            // The background twinkles as in play: the sparkles of the board underneath.
+            int32_t code = draft.codeAt(cell);
+            if (code == tile::Background && board[static_cast<std::size_t>(cell)].load() >= tile::SparkleFadeLast)
+                code = board[static_cast<std::size_t>(cell)].load();
+            board_.addPicture(code, cellPlace(cell));
+        }
         // The editor's rows: shaded so their texts read over the twinkling background.
         board_.addFill({0.f, 0.f, kSceneWidth, kTile}, kRowShade);
         board_.addFill({0.f, kBottomRowTop, kSceneWidth, kTile}, kRowShade);
@@ -245,8 +251,15 @@ private:
     void drawMarks(const sf::Texture* sheet) {
         const LevelDraft& draft = editor::draft();
         marks_.clear(sheet);
-        for (int index = 0; index < paletteSize(); ++index)
+        for (int index = 0; index < paletteSize(); ++index) {
             marks_.addPicture(paletteCode(index), palettePlace(index));
+            // The start, as the board shows it: the block on its floor.
+            if (paletteCode(index) == tile::OccupiedFloor) {
+                const sf::FloatRect place = palettePlace(index);
+                marks_.addFill({place.left + 5.f, place.top + 5.f, place.width - 10.f, place.height - 10.f},
+                               sf::Color::White);
+            }
+        }
         if (editor::marksShown() && editor::checkResult()) {
             for (const int cell : editor::checkResult()->unneededCells) marks_.addFill(cellPlace(cell), kUnneededTint);
             for (const int cell : editor::checkResult()->unvisitedCells) marks_.addFill(cellPlace(cell), kUnvisitedTint);
@@ -270,6 +283,7 @@ private:
         const int32_t selected = draft.selected();
         const char character = characterOfCode(selected).value_or('?');
         showText(budgetText_, budgetLine(language, draft.level().moves) + (draft.dirty() ? " *" : ""));
+        fitWidth(budgetText_, kSceneWidth - 4.f);
         showText(selectedText_, std::string(1, character) + " : " + paletteName(language, selected));
         const editor::StatusLine status = editor::status(language, editor::Clock::now());
         statusText_.setFont(*selectedText_.getFont());

@@ -48,6 +48,7 @@ struct Session {
     std::optional<int> pairingFrom;
     bool marks = false;
     bool mouseHeld = false;
+    bool dropText = false;
     bool mouseRubbing = false;
     std::optional<LevelFault> fileFault;  // the first fault of the file as opened
     std::optional<Message> message;
@@ -175,7 +176,13 @@ void close() {
 const LevelDraft& draft() { return session.draft; }
 const std::filesystem::path& file() { return session.file; }
 
+void dropTypedTextOfThisKey() { session.dropText = true; }
+
 void typeCharacter(char32_t character) {
+    if (session.dropText) {
+        session.dropText = false;
+        return;
+    }
     if (session.prompt) {
         typeInPrompt(character);
         return;
@@ -349,6 +356,7 @@ void select(int32_t code) {
 }
 
 void update(Clock::time_point now, bool playShown) {
+    session.dropText = false;
     if (session.testing && !playShown && !levelLoading.load()) endTest();
     if (session.message && now - session.message->shownAt > kMessageShown) session.message.reset();
     if (!session.checker) return;

@@ -38,6 +38,9 @@ const std::filesystem::path& file();
 // and Ctrl+Z, Ctrl+Y and Ctrl+S (the control characters the keyboard types for them) undo,
 // redo and save.
 void typeCharacter(char32_t character);
+// The key that closed an overlay over the editor types its character too, a moment later:
+// that character is dropped (until the next frame).
+void dropTypedTextOfThisKey();
 void moveCursor(Direction d);
 void paintSelected();   // Space
 void rubOut();          // Backspace (in a prompt: the last character typed)

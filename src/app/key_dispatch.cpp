@@ -54,12 +54,8 @@ void handleText(const KeyTargets& targets, char32_t character) {
     const Press press = Press::text(character);
     ScreenPart& screen = shownScreen();
     const std::vector<ScreenPart*> shown = overlaysOver(screen);
-    for (ScreenPart* overlay : shown | std::views::reverse) {
-        if (!overlay->readsText()) continue;
-        overlay->perform(actionOf(*overlay, press), targets);
-        return;
-    }
-    if (screen.readsText()) screen.perform(actionOf(screen, press), targets);
+    ScreenPart& topmost = shown.empty() ? screen : *shown.back();
+    if (topmost.readsText()) topmost.perform(actionOf(topmost, press), targets);
 }
 
 void handleRelease(const KeyTargets&, sf::Mouse::Button button, sf::Vector2f at) {

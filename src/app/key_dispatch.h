@@ -35,9 +35,9 @@ void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key);
 void handlePress(const KeyTargets& targets, const Press& press);
 void handleKeyPress(const KeyTargets& targets, sf::Keyboard::Key key);
 
-// A character typed: only a part that reads text sees it (the topmost shown overlay that
-// does, else the screen), with no guard and no cool-down, since the key press that typed it
-// has just started one. Every other part never sees typed text.
+// A character typed: the topmost shown part (the last overlay, else the screen) sees it when
+// it reads text, with no guard and no cool-down, since the key press that typed it has
+// just started one. Every other part never sees typed text.
 void handleText(const KeyTargets& targets, char32_t character);
 
 // A mouse button let go at `at` (scene units): the shown screen ends a drag.
