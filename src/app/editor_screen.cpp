@@ -36,7 +36,8 @@ const sf::Color kUnvisitedTint{255, 140, 0, 110};
 const sf::Color kRowShade{0, 0, 0, 150};
 const sf::Color kPlainText{235, 235, 235};
 const sf::Color kGoodText{120, 235, 120};
-const sf::Color kFaultText{255, 110, 90};
+const sf::Color kLostText{255, 170, 40};
+const sf::Color kFaultText{255, 90, 90};
 
 enum class Command {
     Up, Down, Left, Right, Paint, RubOut, Delete, Confirm, Escape, Help, Name, NameEn, Moves,
@@ -102,6 +103,7 @@ sf::FloatRect cellPlace(int cell) {
 sf::Color toneColour(editor::Tone tone) {
     switch (tone) {
     case editor::Tone::Good: return kGoodText;
+    case editor::Tone::Lost: return kLostText;
     case editor::Tone::Fault: return kFaultText;
     case editor::Tone::Plain: break;
     }

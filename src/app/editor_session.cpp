@@ -388,8 +388,10 @@ StatusLine status(Language language, Clock::time_point) {
     std::string line = checkLine(language, session.check, running);
     if (session.check && session.check->answer == solver::CheckAnswer::Winnable)
         line += " - " + checkMarksLine(language, *session.check);
-    return {line, session.check && session.check->answer == solver::CheckAnswer::Winnable ? Tone::Good
-                                                                                            : Tone::Plain};
+    Tone tone = Tone::Plain;
+    if (session.check && session.check->answer == solver::CheckAnswer::Winnable) tone = Tone::Good;
+    if (session.check && session.check->answer == solver::CheckAnswer::Unwinnable) tone = Tone::Lost;
+    return {line, tone};
 }
 
 const std::optional<solver::LevelCheck>& checkResult() { return session.check; }

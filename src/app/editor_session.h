@@ -77,7 +77,8 @@ struct Prompt {
 };
 const std::optional<Prompt>& prompt();
 
-enum class Tone { Plain, Good, Fault };
+// Good: winnable or saved; Lost: the check proved it cannot be won; Fault: a problem.
+enum class Tone { Plain, Good, Lost, Fault };
 struct StatusLine {
     std::string text;  // Windows-1252 bytes
     Tone tone = Tone::Plain;
