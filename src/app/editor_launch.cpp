@@ -21,7 +21,7 @@ bool openEditorOnStart(const std::filesystem::path& file) {
     if (!refusal && !text.text && !std::filesystem::is_directory(folder, error))
         refusal = "no such folder: " + folder.string();
     if (refusal) {
-        std::fprintf(stderr, "velmora: %s: %s\n", file.c_str(), refusal->c_str());
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), refusal->c_str());
         return false;
     }
     editor::open(file, text.text, false);
