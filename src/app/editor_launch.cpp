@@ -8,9 +8,9 @@
 namespace velmora {
 
 void openEditor(const std::filesystem::path& file, bool backToCustomLevels) {
-    // What cannot be read opens as a new level: saving then says why it cannot be written.
+    // What cannot be read opens as a new level that is never saved over it.
     const LevelText text = readLevelText(file);
-    editor::open(file, text.text, backToCustomLevels);
+    editor::open(file, text.text, backToCustomLevels, text.refusal);
 }
 
 bool openEditorOnStart(const std::filesystem::path& file) {

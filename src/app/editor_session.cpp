@@ -51,6 +51,7 @@ struct Session {
     bool dropText = false;
     bool mouseRubbing = false;
     std::optional<LevelFault> fileFault;  // the first fault of the file as opened
+    std::optional<std::string> unread;    // why the file standing there could not be read
     std::optional<Message> message;
     std::optional<PairingStep> pairing;
     std::unique_ptr<solver::LevelChecker> checker;
@@ -143,8 +144,10 @@ void ask(EditorPromptKind kind, std::string typed) {
 
 } // namespace
 
-void open(const std::filesystem::path& file, const std::optional<std::string>& text, bool backToCustomLevels) {
+void open(const std::filesystem::path& file, const std::optional<std::string>& text, bool backToCustomLevels,
+          const std::optional<std::string>& unread) {
     session = {};
+    session.unread = unread;
     session.open = true;
     session.backToCustom = backToCustomLevels;
     session.file = file;
@@ -227,6 +230,10 @@ void redo() {
 }
 
 void save() {
+    if (session.unread) {
+        showMessage(worded(unreadLine, fileName() + ": " + *session.unread, Tone::Fault));
+        return;
+    }
     const LevelSave saved = saveLevelText(session.file, writeLevelFile(session.draft.level()));
     if (saved.saved()) session.draft.markSaved();
     showMessage({nullptr, fileName(), saved, saved.saved() ? Tone::Good : Tone::Fault, Clock::now()});
@@ -378,6 +385,8 @@ StatusLine status(Language language, Clock::time_point) {
     }
     if (session.pairing) return {pairingLine(language, *session.pairing), Tone::Plain};
     if (session.fileFault) return {faultMessage(fileName(), *session.fileFault), Tone::Fault};
+    if (session.unread && session.draft.level() == blankLevel())
+        return {fileName() + ": " + *session.unread, Tone::Fault};
     const std::vector<LevelFault> problems = session.draft.problems();
     if (!problems.empty()) {
         std::string line = problemSentence(language, problems.front());

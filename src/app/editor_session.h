@@ -17,8 +17,11 @@ namespace velmora::editor {
 using Clock = std::chrono::steady_clock;
 
 // Opens the editor on the level at `file` (`text`: what the file holds, nothing for a new
-// level). A file with faults opens too: its first fault shows.
-void open(const std::filesystem::path& file, const std::optional<std::string>& text, bool backToCustomLevels);
+// level). A file with faults opens too: its first fault shows. With `unread` (why a file
+// standing there could not be read) the editor starts on a new level and never saves over
+// that file, whose contents it could not keep.
+void open(const std::filesystem::path& file, const std::optional<std::string>& text, bool backToCustomLevels,
+          const std::optional<std::string>& unread = std::nullopt);
 // The editor is open: drawn, or its drawing played with F5.
 bool isOpen();
 // The editor's screen is the one to show (open, and not playing the drawing).

@@ -143,8 +143,9 @@ std::string saveLine(Language language, const LevelSave& save, const std::string
     return {};
 }
 
-std::string keptDraftLine(Language language, const std::string& fileName) {
-    return english(language) ? "Unsaved edits kept in " + fileName : "Modifications gard\xE9" "es dans " + fileName;
+std::string unreadLine(Language language, const std::string& why) {
+    return english(language) ? "Not saved: " + why + "; the file is left as it was (Escape: leave)"
+                             : "Non enregistr\xE9 : " + why + " ; le fichier reste tel quel (Echap : quitter)";
 }
 
 std::string promptQuestion(Language language, EditorPromptKind kind) {

@@ -26,7 +26,8 @@ std::string checkLine(Language language, const std::optional<solver::LevelCheck>
 std::string checkMarksLine(Language language, const solver::LevelCheck& check);
 
 std::string saveLine(Language language, const LevelSave& save, const std::string& fileName);
-std::string keptDraftLine(Language language, const std::string& fileName);
+// A file the editor could not read is never saved over: "Not saved: FILE: why".
+std::string unreadLine(Language language, const std::string& why);
 
 enum class EditorPromptKind { Name, NameEn, Moves, Leave };
 // The question a prompt asks; the text typed so far follows it.

@@ -86,6 +86,16 @@ TEST_F(EditorSession, ACloseWithUnsavedEditsKeepsThemBesideTheFile) {
     EXPECT_EQ(contentsOf(keptDraftPathOf(file_)), writeLevelFile(editor::draft().level()));
 }
 
+TEST_F(EditorSession, AFileThatCouldNotBeReadIsNeverSavedOver) {
+    std::ofstream(file_) << "the player's level, unreadable to the game\n";
+    editor::open(file_, std::nullopt, false, "cannot be read: Permission denied");
+    typeText(kRoom);
+    editor::save();
+    EXPECT_EQ(editor::status(Language::English, editor::Clock::now()).tone, editor::Tone::Fault);
+    EXPECT_EQ(contentsOf(file_), "the player's level, unreadable to the game\n");
+    EXPECT_TRUE(editor::draft().dirty());
+}
+
 TEST_F(EditorSession, ACloseWithNothingUnsavedWritesNothing) {
     editor::open(file_, std::nullopt, false);
     editor::keepOnClose();
