@@ -111,6 +111,17 @@ TEST_F(EditorSession, AFileWithFaultsOpensAndShowsItsFirstFault) {
     EXPECT_EQ(line.text.rfind("room.lvl:3:1:", 0), 0u) << line.text;
 }
 
+// The key that closes the help types its character a moment later: it paints nothing.
+TEST_F(EditorSession, TheKeyThatClosesTheHelpPaintsNothing) {
+    editor::open(file_, std::nullopt, false);
+    editor::dropTypedTextOfThisKey();
+    editor::typeCharacter('o');
+    EXPECT_EQ(editor::draft().codeAt(cellAt(0, 1)), tile::Background);
+    editor::update(editor::Clock::now(), false);  // the next frame
+    editor::typeCharacter('o');
+    EXPECT_EQ(editor::draft().codeAt(cellAt(0, 1)), tile::Floor);
+}
+
 TEST_F(EditorSession, LeavingWithUnsavedEditsAsksFirst) {
     editor::open(file_, std::nullopt, false);
     editor::typeCharacter('#');
