@@ -91,10 +91,6 @@ std::string fallbackName() {
     return name;
 }
 
-void leave() {
-    close();
-}
-
 void typeInPrompt(char32_t character) {
     Prompt& prompt = *session.prompt;
     if (prompt.kind == EditorPromptKind::Leave) return;
@@ -131,7 +127,7 @@ void acceptPrompt() {
     }
     case EditorPromptKind::Leave:
         save();
-        if (!session.draft.dirty()) leave();
+        if (!session.draft.dirty()) close();
         return;
     }
     drawingChanged();
@@ -284,7 +280,7 @@ void confirm() {
 }
 
 void discard() {
-    if (session.prompt && session.prompt->kind == EditorPromptKind::Leave) leave();
+    if (session.prompt && session.prompt->kind == EditorPromptKind::Leave) close();
 }
 
 void escape() {
@@ -300,7 +296,7 @@ void escape() {
     if (session.draft.dirty())
         ask(EditorPromptKind::Leave, "");
     else
-        leave();
+        close();
 }
 
 void play() {
