@@ -97,3 +97,27 @@ close_game
 rm -f "$RES/fullscreen.sav"
 echo "saved docs/menu.png, docs/play.png, docs/play-alternative.png, docs/records.png, docs/custom-levels.png," \
     "docs/custom-levels-small.png and docs/fullscreen.png"
+
+# The editor on the sample pack's first level: at 960 x 640 with ice typed in where it
+# leaves the board open (the cells marked, the first problem in the bottom row), and at
+# 480 x 320 as it opens, with the check's answer.
+cp "$here/../levels/sample/"*.lvl "$WORK/"
+first=$(cd "$WORK" && ls ./*.lvl | head -n 1)
+cp "$WORK/$first" "$WORK/drawn.lvl"
+write_save "NAF5023"
+GAME_ARGS=(--edit drawn.lvl)
+start_and_wait
+sleep 1
+press Down Down Down Right Right Right Right
+xdotool type --delay 40 "ii"
+sleep 1.2
+keep editor.png
+close_game
+write_save "NAF1023"
+start_and_wait
+sleep 1.5
+convert "$(shot)" -crop "480x320+$WIN_X+$WIN_Y" +repage "$here/editor-small.png"
+close_game
+rm -f "$WORK/drawn.lvl~"
+GAME_ARGS=()
+echo "saved docs/menu.png, docs/play.png, docs/play-alternative.png, docs/records.png, docs/fullscreen.png, docs/editor.png and docs/editor-small.png"

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/editor_launch.h"
 #include "app/start_up.h"
 #include "levels/catalogue.h"
 #include "levels/level_folder.h"
@@ -17,11 +18,13 @@ constexpr int kRefused = 2;
 } // namespace
 
 const char* usageText() {
-    return "usage: velmora [--play PATH]\n"
+    return "usage: velmora [--play PATH | --edit FILE]\n"
            "       velmora --help | --version\n"
            "  (no option)   the game, from the main menu\n"
            "  --play PATH   play the level file PATH, or the folder PATH as a pack of *.lvl files\n"
            "                in file-name order; the custom levels (F2) follow the last one\n"
+           "  --edit FILE   draw the level file FILE in the editor (a new level when FILE does\n"
+           "                not exist); Escape leaves it for the main menu\n"
            "  --help        this text\n"
            "  --version     the game's version\n"
            "Exit status: 0 after the window was closed, 2 for a wrong command line or a level\n"
@@ -53,8 +56,15 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
             line.playPath = std::string(args[++i]);
             continue;
         }
+        if (arg == "--edit") {
+            if (i + 1 >= args.size()) return refuse("--edit needs a level file");
+            if (line.editPath) return refuse("--edit is given once");
+            line.editPath = std::string(args[++i]);
+            continue;
+        }
         return refuse("unknown argument '" + std::string(arg) + "'");
     }
+    if (line.playPath && line.editPath) return refuse("--play and --edit do not go together");
     return line;
 }
 
@@ -88,6 +98,7 @@ int runCommandLine(const std::vector<std::string_view>& args) {
     case CommandAction::Play:
         break;
     }
+    if (line.editPath) return openEditorOnStart(*line.editPath) ? startUp() : kRefused;
     if (!line.playPath) return startUp();
     if (!loadLevelsToPlay(*line.playPath)) return kRefused;
     return startUp(kLevelCount);

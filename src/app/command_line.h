@@ -1,5 +1,6 @@
 #pragma once
-// The game's command line: nothing (the game as always), --play PATH, --help, --version.
+// The game's command line: nothing (the game as always), --play PATH, --edit FILE, --help,
+// --version.
 // A level file that cannot be played ends the program before any window opens.
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ enum class CommandAction { Play, Help, Version, Refuse };
 struct CommandLine {
     CommandAction action = CommandAction::Play;
     std::optional<std::string> playPath;  // --play PATH
+    std::optional<std::string> editPath;  // --edit FILE
     std::string refusal;                  // why the line was refused
 };
 

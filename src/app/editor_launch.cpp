@@ -1,9 +1,33 @@
 #include "app/editor_launch.h"
 
-// Placeholder until the editor is written.
+#include "app/editor_session.h"
+#include "levels/level_source.h"
+
+#include <cstdio>
+
 namespace velmora {
 
-void openEditor(const std::filesystem::path&, bool) {}
-bool editorOpen() { return false; }
+void openEditor(const std::filesystem::path& file, bool backToCustomLevels) {
+    // What cannot be read opens as a new level that is never saved over it.
+    const LevelText text = readLevelText(file);
+    editor::open(file, text.text, backToCustomLevels, text.refusal);
+}
+
+bool openEditorOnStart(const std::filesystem::path& file) {
+    const LevelText text = readLevelText(file);
+    std::optional<std::string> refusal = text.refusal;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    if (!refusal && !text.text && !std::filesystem::is_directory(folder, error))
+        refusal = "no such folder: " + folder.string();
+    if (refusal) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), refusal->c_str());
+        return false;
+    }
+    editor::open(file, text.text, false);
+    return true;
+}
+
+bool editorOpen() { return editor::isOpen(); }
 
 } // namespace velmora

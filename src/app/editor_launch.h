@@ -10,6 +10,11 @@ namespace velmora {
 // to the menu.
 void openEditor(const std::filesystem::path& file, bool backToCustomLevels);
 
+// --edit FILE, before start-up: opens the editor on FILE, to be shown once the game starts.
+// A path that cannot hold a level file (a folder, a FIFO, a file too large, a folder that
+// does not exist) is refused with one line on stderr, and false.
+bool openEditorOnStart(const std::filesystem::path& file);
+
 // Whether the editor is open (shown, or playing its drawing with F5).
 bool editorOpen();
 

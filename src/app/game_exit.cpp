@@ -1,6 +1,7 @@
 #include "app/game_exit.h"
 
 #include "app/console.h"
+#include "app/editor_session.h"
 #include "app/worker_inventory.h"
 #include "core/regular_file.h"
 #include "levels/keeping.h"
@@ -58,6 +59,7 @@ void closeGame(Shell& shell) {
 }
 
 void saveGame() {
+    editor::keepOnClose();
     const KeptAtExit kept = keepAtExit();
     if (!kept.lockHeld)
         std::fprintf(stderr, "velmora: another process kept %s locked; saved without the lock\n",

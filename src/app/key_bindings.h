@@ -44,6 +44,7 @@ enum class Action {
     NewLevel,
     BackToMenu,
     PickPointed,
+    EditorAction,  // the editor's own inputs, which it tells apart itself (app/editor_screen.cpp)
     Ignore,  // taken by an overlay that does nothing with it: the screen under it never sees it
 };
 
@@ -55,7 +56,8 @@ enum class PadButton { A, B, X, Y, Start, Back, Up, Down, Left, Right };
 // keys and pad buttons; a mouse button means something only where it lands, so a screen
 // reads a click with its place (ScreenPart::actionAt).
 struct Input {
-    enum class Device { Keyboard, Mouse, Gamepad };
+    // Text: a character typed (code: its code point), beside the key press that typed it.
+    enum class Device { Keyboard, Mouse, Gamepad, Text };
     Device device;
     int code;
 
@@ -63,6 +65,9 @@ struct Input {
     static constexpr Input mouse(sf::Mouse::Button button) { return {Device::Mouse, button}; }
     static constexpr Input pad(PadButton button) {
         return {Device::Gamepad, static_cast<int>(button)};
+    }
+    static constexpr Input text(char32_t character) {
+        return {Device::Text, static_cast<int>(character)};
     }
     constexpr bool operator==(const Input&) const = default;
 };

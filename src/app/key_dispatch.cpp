@@ -50,6 +50,18 @@ void handleKeyPress(const KeyTargets& targets, sf::Keyboard::Key key) {
     handlePress(targets, Press::key(key));
 }
 
+void handleText(const KeyTargets& targets, char32_t character) {
+    const Press press = Press::text(character);
+    ScreenPart& screen = shownScreen();
+    const std::vector<ScreenPart*> shown = overlaysOver(screen);
+    ScreenPart& topmost = shown.empty() ? screen : *shown.back();
+    if (topmost.readsText()) topmost.perform(actionOf(topmost, press), targets);
+}
+
+void handleRelease(const KeyTargets&, sf::Mouse::Button button, sf::Vector2f at) {
+    shownScreen().releaseAt(Input::mouse(button), at);
+}
+
 void handlePointer(const KeyTargets& targets, sf::Vector2f at) {
     shownScreen().pointAt(at, targets);
 }

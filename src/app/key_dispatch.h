@@ -22,6 +22,7 @@ struct Press {
         return {Input::mouse(button), where};
     }
     static Press pad(PadButton button) { return {Input::pad(button), std::nullopt}; }
+    static Press text(char32_t character) { return {Input::text(character), std::nullopt}; }
 };
 
 // The key on the screen shown, as its bindings say; the overlays are not asked.
@@ -33,6 +34,14 @@ void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key);
 // next event is looked at. A click first points at its place, as a pointer move does.
 void handlePress(const KeyTargets& targets, const Press& press);
 void handleKeyPress(const KeyTargets& targets, sf::Keyboard::Key key);
+
+// A character typed: the topmost shown part (the last overlay, else the screen) sees it when
+// it reads text, with no guard and no cool-down, since the key press that typed it has
+// just started one. Every other part never sees typed text.
+void handleText(const KeyTargets& targets, char32_t character);
+
+// A mouse button let go at `at` (scene units): the shown screen ends a drag.
+void handleRelease(const KeyTargets& targets, sf::Mouse::Button button, sf::Vector2f at);
 
 // The pointer moved to `at` (scene units): the shown screen highlights what is under it.
 // Whether input is ready or not; no cool-down follows.

@@ -88,6 +88,12 @@ bool handleEvent(Shell& shell, const sf::Event& event) {
     }
     for (const Press& press : input.presses)
         if (!onPress(shell, press)) return false;
+    if (input.typed || input.released) {
+        GameWindowSize windowSize(shell.window);
+        if (input.typed) handleText(keyTargets(shell, windowSize), *input.typed);
+        if (input.released)
+            handleRelease(keyTargets(shell, windowSize), input.released->button, input.released->at);
+    }
     return true;
 }
 

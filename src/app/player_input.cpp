@@ -14,6 +14,11 @@ PlayerInput InputMapping::read(const sf::Event& event, const ToScene& toScene,
         input.presses.push_back(Press::click(
             event.mouseButton.button, toScene({event.mouseButton.x, event.mouseButton.y})));
         break;
+    case sf::Event::MouseButtonReleased:
+        input.released = PlayerInput::Release{
+            event.mouseButton.button, toScene({event.mouseButton.x, event.mouseButton.y})};
+        break;
+    case sf::Event::TextEntered: input.typed = event.text.unicode; break;
     default:
         if (const std::optional<PadEvent> pad = padEventOf(event))
             for (PadButton button : gamepads.feed(*pad, now))

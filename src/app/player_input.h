@@ -18,6 +18,12 @@ namespace velmora {
 struct PlayerInput {
     std::vector<Press> presses;
     std::optional<sf::Vector2f> pointedAt;  // the pointer moved there (scene units)
+    std::optional<char32_t> typed;          // a character typed (read by the editor only)
+    struct Release {
+        sf::Mouse::Button button;
+        sf::Vector2f at;
+    };
+    std::optional<Release> released;        // a mouse button let go there (scene units)
 };
 
 // A window pixel to scene units, through the window's view (mapPixelToCoords): right at

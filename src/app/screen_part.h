@@ -38,6 +38,10 @@ public:
     // The pointer moved to `at` (scene units), or a button was pressed there: a part that
     // highlights what is under the pointer does it here. Not an input press: no cool-down.
     virtual void pointAt(sf::Vector2f /*at*/, const KeyTargets&) {}
+    // Whether typed characters (Input::text) reach it; only a part that says so sees them.
+    virtual bool readsText() const { return false; }
+    // A mouse button let go at `at` (scene units), on the shown screen: a drag ends.
+    virtual void releaseAt(Input /*button*/, sf::Vector2f /*at*/) {}
     // Carries out one of its own actions; the guards of each action are in what it calls.
     virtual void perform(Action, const KeyTargets&) {}
 

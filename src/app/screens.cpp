@@ -3,6 +3,9 @@
 #include "app/aid_marks_overlay.h"
 #include "app/closing_screen.h"
 #include "app/custom_levels_screen.h"
+#include "app/editor_help.h"
+#include "app/editor_screen.h"
+#include "app/editor_testing.h"
 #include "app/how_to_play.h"
 #include "app/legend.h"
 #include "app/menu_screen.h"
@@ -22,6 +25,7 @@ namespace {
 // condition of its own goes before the three the game's variables choose between.
 auto screens() {
     return std::to_array<ScreenPart*>({
+        &editorScreen(),
         &closingScreen(),
         &customLevelsScreen(),
         &menuScreen(),
@@ -40,6 +44,8 @@ auto overlays() {
         &winBannerOverlay(),
         &howToPlayOverlay(),
         &recordsOverview(),
+        &editorTestingOverlay(),
+        &editorHelpOverlay(),
     });
 }
 

@@ -7,7 +7,7 @@
 
 namespace velmora::launcher {
 
-// The arguments with the path after each `--play` made absolute against `from`; the rest
+// The arguments with the path after each `--play` or `--edit` made absolute against `from`; the rest
 // as given.
 std::vector<std::string> argumentsForGame(const std::vector<std::string>& args, const std::filesystem::path& from);
 

@@ -105,6 +105,14 @@ LevelFileReading readLevelFileAt(const fs::path& path) {
     result.faults = std::move(reading.faults);
     if (result.faults.empty()) result.level = std::move(reading.level);
     return result;
+LevelText readLevelText(const fs::path& path) {
+    const OpenedFile opened = openRegularFile(path);
+    if (opened.state == FileState::Missing) return {};
+    if (opened.state != FileState::Regular) return {std::nullopt, openProblem(opened)};
+    FileText file = readCapped(opened.fd);
+    ::close(opened.fd);
+    if (file.refusal) return {std::nullopt, file.refusal};
+    return {std::move(file.text), std::nullopt};
 }
 
 LevelSource readLevelSource(const fs::path& path) {

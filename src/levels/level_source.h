@@ -39,4 +39,13 @@ LevelFileReading readLevelFileAt(const std::filesystem::path& path);
 // Reads the file or the pack at `path`. Never throws, never blocks on what it opens.
 LevelSource readLevelSource(const std::filesystem::path& path);
 
+// The text of one level file, faults and all, for the editor: no text and no refusal when
+// nothing stands at `path` yet (a new level); a sentence for anything there that is not a
+// readable regular file of a level's size.
+struct LevelText {
+    std::optional<std::string> text;
+    std::optional<std::string> refusal;
+};
+LevelText readLevelText(const std::filesystem::path& path);
+
 } // namespace velmora

@@ -51,6 +51,18 @@ protected:
     int start = 0;
 };
 
+// Text typed reaches only a part that reads it: the legend over play, which any key closes,
+// stays open under the character its key typed.
+TEST_F(KeyDispatch, TypedTextReachesNoPartThatDoesNotReadIt) {
+    const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+    showLegend();
+    handleText(targets, U'm');
+    handleText(targets, U'd');
+    EXPECT_TRUE(legendShown());
+    EXPECT_EQ(playerCell.load(), start);
+    hideLegend();
+}
+
 TEST_F(KeyDispatch, AHeldKeyMovesOncePerCoolDown) {
     const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
     handleKeyPress(targets, Key::Down);

@@ -55,6 +55,26 @@ TEST_F(PlayerInputTest, APointerMoveIsAPlacePointedAtAndNoPress) {
     EXPECT_FLOAT_EQ(input.pointedAt->y, 480.f);
 }
 
+// The editor's own: a character typed and a button let go are no presses, so no other
+// screen ever sees them.
+TEST_F(PlayerInputTest, TypedTextAndAReleasedButtonAreReadApartFromPresses) {
+    sf::Event typed{};
+    typed.type = sf::Event::TextEntered;
+    typed.text.unicode = U'\u00E9';
+    PlayerInput input = read(typed);
+    EXPECT_TRUE(input.presses.empty());
+    EXPECT_EQ(input.typed, U'\u00E9');
+
+    sf::Event released{};
+    released.type = sf::Event::MouseButtonReleased;
+    released.mouseButton = {sf::Mouse::Left, 100, 50};
+    input = read(released);
+    EXPECT_TRUE(input.presses.empty());
+    ASSERT_TRUE(input.released);
+    EXPECT_EQ(input.released->button, sf::Mouse::Left);
+    EXPECT_FLOAT_EQ(input.released->at.x, 160.f);
+}
+
 TEST_F(PlayerInputTest, EventsOfNoPlayerDeviceSayNothing) {
     for (sf::Event::EventType type : {sf::Event::Closed, sf::Event::GainedFocus, sf::Event::KeyReleased,
                                       sf::Event::MouseButtonReleased, sf::Event::MouseWheelScrolled}) {

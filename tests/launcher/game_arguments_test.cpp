@@ -5,7 +5,7 @@
 namespace velmora::launcher {
 namespace {
 
-TEST(GameArguments, OnlyTheRelativePathAfterPlayIsAnchored) {
+TEST(GameArguments, OnlyTheRelativePathAfterPlayOrEditIsAnchored) {
     using Args = std::vector<std::string>;
     const struct {
         Args given;
@@ -15,6 +15,7 @@ TEST(GameArguments, OnlyTheRelativePathAfterPlayIsAnchored) {
         {{"velmora", "--play", "pack"}, {"velmora", "--play", "/home/p/pack"}},
         {{"velmora", "--play", "../a b.lvl"}, {"velmora", "--play", "/home/p/../a b.lvl"}},
         {{"velmora", "--play", "/abs/x.lvl"}, {"velmora", "--play", "/abs/x.lvl"}},
+        {{"velmora", "--edit", "mine.lvl"}, {"velmora", "--edit", "/home/p/mine.lvl"}},
         {{"velmora", "--help", "pack"}, {"velmora", "--help", "pack"}},
         {{"velmora", "--play"}, {"velmora", "--play"}},
     };

@@ -1,0 +1,47 @@
+#pragma once
+// Everything the editor says, in both languages, as Windows-1252 bytes for the game font:
+// the tiles' names in its palette, its status line, its prompts, its help.
+#include "levels/level_file.h"
+#include "levels/level_saving.h"
+#include "levels/settings.h"
+#include "solver/level_check.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The short name of a tile the palette holds ("sol", "floor").
+std::string paletteName(Language language, int32_t code);
+
+// A fault the level file reader finds in a drawing, said in the language; a fault of a kind
+// the editor does not expect keeps the reader's own sentence.
+std::string problemSentence(Language language, const LevelFault& fault);
+
+// The check's answer: "Gagnable, par 17", "Unknown after 200000 boards", "Checking...".
+std::string checkLine(Language language, const std::optional<solver::LevelCheck>& check, bool running);
+// What Tab marks, with the counts: "2 cases inutiles, 3 jamais visitées".
+std::string checkMarksLine(Language language, const solver::LevelCheck& check);
+
+std::string saveLine(Language language, const LevelSave& save, const std::string& fileName);
+// A file the editor could not read is never saved over: "Not saved: FILE: why".
+std::string unreadLine(Language language, const std::string& why);
+
+enum class EditorPromptKind { Name, NameEn, Moves, Leave };
+// The question a prompt asks; the text typed so far follows it.
+std::string promptQuestion(Language language, EditorPromptKind kind);
+std::string movesRefusal(Language language);
+std::string budgetLine(Language language, int32_t moves);
+std::string cannotPlayLine(Language language, const std::string& problem);
+
+// Pairing teleporters with F6.
+enum class PairingStep { PickSecond, Paired, Unpaired, NotATeleporter };
+std::string pairingLine(Language language, PairingStep step);
+
+// The help overlay (F1): its title and the keys, one line each.
+std::string editorHelpTitle(Language language);
+std::vector<std::string> editorHelpKeys(Language language);
+
+} // namespace velmora
