@@ -83,8 +83,7 @@ private:
             addText(font, line, kKeySize, {kPanel.left + 20.f, top});
             top += kKeyStep;
         }
-        TileSheet& sheet = alternative ? alternativeSheet_ : normalSheet_;
-        pictures_.clear(sheet.refresh() || sheet.decodes() > 0 ? &sheet.texture() : nullptr);
+        pictures_.clear(currentTileSheet(alternative));
         for (int index = 0; index < paletteSize(); ++index) {
             const int32_t code = paletteCode(index);
             const float left = kPanel.left + 20.f + kColumnWidth * static_cast<float>(index / kLegendRows);
@@ -100,8 +99,6 @@ private:
 
     std::optional<std::pair<Language, bool>> builtFor_;
     sf::RectangleShape backdrop_;
-    TileSheet normalSheet_{tileSheetPath(false)};
-    TileSheet alternativeSheet_{tileSheetPath(true)};
     TilePictures pictures_;
     std::vector<sf::Text> texts_;
     TextBatch letters_;

@@ -135,6 +135,7 @@ public:
     }
 
     bool readsText() const override { return true; }
+    bool coolsDown() const override { return false; }
 
     Action actionFor(Input input, KeyboardLayout) const override {
         asked_ = commandOf(input);
@@ -230,10 +231,7 @@ private:
         return std::nullopt;
     }
 
-    const sf::Texture* sheetTexture() {
-        TileSheet& sheet = settings.alternativeColours ? alternativeSheet_ : normalSheet_;
-        return sheet.refresh() || sheet.decodes() > 0 ? &sheet.texture() : nullptr;
-    }
+    const sf::Texture* sheetTexture() { return currentTileSheet(settings.alternativeColours); }
 
     void drawBoard(const sf::Texture* sheet) {
         const LevelDraft& draft = editor::draft();
@@ -262,7 +260,7 @@ private:
                                sf::Color::White);
             }
         }
-        if (editor::marksShown() && editor::checkResult()) {
+        if (editor::marksShown() && editor::routesShown()) {
             for (const int cell : editor::checkResult()->unneededCells) marks_.addFill(cellPlace(cell), kUnneededTint);
             for (const int cell : editor::checkResult()->unvisitedCells) marks_.addFill(cellPlace(cell), kUnvisitedTint);
         }
@@ -325,8 +323,6 @@ private:
     mutable std::optional<Command> asked_;
     mutable char32_t typed_ = 0;
     sf::Vector2f pointed_;
-    TileSheet normalSheet_{tileSheetPath(false)};
-    TileSheet alternativeSheet_{tileSheetPath(true)};
     TilePictures board_;
     TilePictures marks_;
     sf::RectangleShape block_;

@@ -1,5 +1,7 @@
 #include "app/editor_session.h"
 
+#include "app/aids/aids.h"
+
 #include "core/board.h"
 #include "core/game_state.h"
 #include "core/level_generation.h"
@@ -160,6 +162,9 @@ void open(const std::filesystem::path& file, const std::optional<std::string>& t
     const std::optional<LevelFault> fault = session.fileFault;
     drawingChanged();
     session.fileFault = fault;
+    // The key that opened the editor (E or N in the custom levels) also types its letter,
+    // in the same frame: it paints nothing.
+    session.dropText = true;
 }
 
 bool isOpen() { return session.open; }
@@ -307,6 +312,9 @@ void play() {
                            problemSentence(settings.language, problems.front()), Tone::Fault));
         return;
     }
+    // Nothing may read the catalogue's custom slots by index while they change.
+    waitForLoadLevel();
+    aids::stopAids();
     setCustomLevels({session.draft.level()}, {fallbackName()});
     selectionOpen = false;
     skipRequested = false;
@@ -391,8 +399,7 @@ StatusLine status(Language language, Clock::time_point) {
     }
     const bool running = session.checker && session.checker->running();
     std::string line = checkLine(language, session.check, running);
-    if (session.check && session.check->answer == solver::CheckAnswer::Winnable)
-        line += " - " + checkMarksLine(language, *session.check);
+    if (routesShown()) line += " - " + checkMarksLine(language, *session.check);
     Tone tone = Tone::Plain;
     if (session.check && session.check->answer == solver::CheckAnswer::Winnable) tone = Tone::Good;
     if (session.check && session.check->answer == solver::CheckAnswer::Unwinnable) tone = Tone::Lost;
@@ -400,6 +407,11 @@ StatusLine status(Language language, Clock::time_point) {
 }
 
 const std::optional<solver::LevelCheck>& checkResult() { return session.check; }
+// The par comes first; the tiles and cells no win needs only once every route is known.
+bool routesShown() {
+    return session.check && session.check->answer == solver::CheckAnswer::Winnable && session.check->complete &&
+           session.check->routesKnown;
+}
 bool marksShown() { return session.marks; }
 std::optional<int> pairingFrom() { return session.pairingFrom; }
 

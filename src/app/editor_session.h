@@ -90,6 +90,8 @@ StatusLine status(Language language, Clock::time_point now);
 
 // The latest answer of the check, for the marks, and whether Tab shows them.
 const std::optional<solver::LevelCheck>& checkResult();
+// A winnable answer whose routes are all known: the tiles and cells no win needs can be shown.
+bool routesShown();
 bool marksShown();
 // The teleporter chosen first with F6, waiting for its pair.
 std::optional<int> pairingFrom();

@@ -41,9 +41,10 @@ void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key) {
 
 void handlePress(const KeyTargets& targets, const Press& press) {
     if (press.at) handlePointer(targets, *press.at);
-    if (!inputReady.load()) return;
+    const bool coolsDown = shownScreen().coolsDown();
+    if (coolsDown && !inputReady.load()) return;
     if (!overlayTakes(targets, press)) dispatchToScreen(targets, press);
-    startCoolDown();
+    if (coolsDown) startCoolDown();
 }
 
 void handleKeyPress(const KeyTargets& targets, sf::Keyboard::Key key) {

@@ -40,6 +40,10 @@ public:
     virtual void pointAt(sf::Vector2f /*at*/, const KeyTargets&) {}
     // Whether typed characters (Input::text) reach it; only a part that says so sees them.
     virtual bool readsText() const { return false; }
+    // Whether a press starts the input cool-down and waits for its end. A part where keys
+    // draw rather than move (the editor) takes each press as it comes: a key pressed just
+    // after typed text is never lost.
+    virtual bool coolsDown() const { return true; }
     // A mouse button let go at `at` (scene units), on the shown screen: a drag ends.
     virtual void releaseAt(Input /*button*/, sf::Vector2f /*at*/) {}
     // Carries out one of its own actions; the guards of each action are in what it calls.

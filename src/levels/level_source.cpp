@@ -88,23 +88,19 @@ bool isFolder(const fs::path& path) {
 
 LevelFileReading readLevelFileAt(const fs::path& path) {
     LevelFileReading result;
-    const OpenedFile opened = openRegularFile(path);
-    if (opened.state != FileState::Regular) {
-        result.refusal = openProblem(opened);
+    LevelText text = readLevelText(path);
+    if (!text.text) {
+        result.refusal = text.refusal ? std::move(text.refusal) : openProblem(OpenedFile{});
         return result;
     }
-    FileText file = readCapped(opened.fd);
-    ::close(opened.fd);
-    if (file.refusal) {
-        result.refusal = std::move(file.refusal);
-        return result;
-    }
-    LevelReading reading = readLevelFile(file.text);
+    LevelReading reading = readLevelFile(*text.text);
     result.name = reading.level.name;
     result.nameEn = reading.level.nameEn;
     result.faults = std::move(reading.faults);
     if (result.faults.empty()) result.level = std::move(reading.level);
     return result;
+}
+
 LevelText readLevelText(const fs::path& path) {
     const OpenedFile opened = openRegularFile(path);
     if (opened.state == FileState::Missing) return {};

@@ -1,10 +1,20 @@
 #include "render/tile_pictures.h"
 
 #include "core/board.h"
+#include "render/scene.h"
+#include "render/tile_map.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
 namespace velmora {
+
+const sf::Texture* currentTileSheet(bool alternativeColours) {
+    // Kept to the end of the process, never destroyed after the window's context is gone.
+    static TileSheet* const normal = new TileSheet(tileSheetPath(false));
+    static TileSheet* const alternative = new TileSheet(tileSheetPath(true));
+    TileSheet& sheet = alternativeColours ? *alternative : *normal;
+    return sheet.refresh() || sheet.decodes() > 0 ? &sheet.texture() : nullptr;
+}
 namespace {
 
 void addQuad(sf::VertexArray& quads, const sf::FloatRect& place, sf::Color colour,

@@ -12,6 +12,11 @@
 
 namespace velmora {
 
+// The tile sheet of the colour set, decoded again when its file changed, or nullptr when it
+// cannot be read. Made at the first call: a texture needs the window's drawing context, so
+// a part that is only constructed (in a test without a display) never makes one.
+const sf::Texture* currentTileSheet(bool alternativeColours);
+
 class TilePictures : public sf::Drawable {
 public:
     // Everything goes; `sheet` is the texture the next pictures come from (it must outlive
