@@ -11,6 +11,9 @@ void openEditor(const std::filesystem::path& file, bool backToCustomLevels) {
     // What cannot be read opens as a new level that is never saved over it.
     const LevelText text = readLevelText(file);
     editor::open(file, text.text, backToCustomLevels, text.refusal);
+    // The key that opened it (E or N in the custom levels) also types its letter, in the
+    // same frame: that letter paints nothing.
+    editor::dropTypedTextOfThisKey();
 }
 
 bool openEditorOnStart(const std::filesystem::path& file) {

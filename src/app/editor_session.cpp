@@ -162,9 +162,6 @@ void open(const std::filesystem::path& file, const std::optional<std::string>& t
     const std::optional<LevelFault> fault = session.fileFault;
     drawingChanged();
     session.fileFault = fault;
-    // The key that opened the editor (E or N in the custom levels) also types its letter,
-    // in the same frame: it paints nothing.
-    session.dropText = true;
 }
 
 bool isOpen() { return session.open; }
