@@ -11,13 +11,8 @@
 namespace velmora {
 namespace {
 
-// The whole scene, opaque, drawn without blending: the board under it never shows. The
-// lines keep inside a frame at (30, 20), 900 x 600, as on the records overview.
-constexpr Point kPanelSize{960.f, 640.f};
-const sf::FloatRect kFrame{30.f, 20.f, 900.f, 600.f};
-constexpr Rgba kPanelFill{10, 10, 20};
-constexpr Rgba kFrameEdge{170, 170, 180};
-constexpr float kEdgeWidth = 2.f;
+// An opaque page over the whole scene (list_page.h), as the records overview's.
+const sf::FloatRect& kFrame = kListFrame;
 
 constexpr float kCentreX = 480.f;
 constexpr float kTitleTop = 30.f;
@@ -46,18 +41,11 @@ constexpr float kColumnGap = 16.f;
 
 constexpr Rgba kPackText{150, 200, 255};
 constexpr Rgba kPickedText{255, 214, 80};
-constexpr Rgba kPickedBar{255, 255, 255, 36};
 constexpr Rgba kProblemText{255, 150, 90};
 constexpr Rgba kTickFill{90, 220, 110};
 constexpr Rgba kScrollFill{190, 190, 210};
 
 float rowTop(std::size_t index) { return kRowsTop + kRowHeight * static_cast<float>(index); }
-
-void place(sf::Text& text, float x, float top, float align) {
-    const sf::FloatRect bounds = text.getLocalBounds();
-    text.setOrigin(std::round(bounds.left + bounds.width * align), 0.f);
-    text.setPosition(x, top);
-}
 
 // Shortens the text with "..." until it is no wider than `width`.
 void fitTo(sf::Text& text, float width) {
@@ -95,12 +83,6 @@ sf::ConvexShape scrollMark(float centreX, float y, bool up) {
     return triangle;
 }
 
-void appendBar(sf::VertexArray& vertices, const sf::FloatRect& bar, sf::Color colour) {
-    const sf::Vector2f a{bar.left, bar.top}, b{bar.left + bar.width, bar.top},
-        c{bar.left, bar.top + bar.height}, d{bar.left + bar.width, bar.top + bar.height};
-    for (const sf::Vector2f& corner : {a, b, c, c, b, d}) vertices.append(sf::Vertex(corner, colour));
-}
-
 } // namespace
 
 int customRowAt(float x, float y) {
@@ -110,28 +92,12 @@ int customRowAt(float x, float y) {
 }
 
 void CustomLevelsPanel::build(const sf::Font& font, const CustomLevelsContents& contents) {
-    backdrop.setPosition(0.f, 0.f);
-    backdrop.setSize(kPanelSize.vector());
-    backdrop.setFillColor(kPanelFill.color());
-    edges.clear();
-    edges.setPrimitiveType(sf::Triangles);
-    const float w = kEdgeWidth;
-    const sf::FloatRect& f = kFrame;
-    for (const sf::FloatRect& bar : {sf::FloatRect{f.left - w, f.top - w, f.width + 2 * w, w},
-                                     sf::FloatRect{f.left - w, f.top + f.height, f.width + 2 * w, w},
-                                     sf::FloatRect{f.left - w, f.top, w, f.height},
-                                     sf::FloatRect{f.left + f.width, f.top, w, f.height}})
-        appendBar(edges, bar, kFrameEdge.color());
-    texts.clear();
-    marks.clear();
-    pickedShown = false;
-
+    page.clear();
     const auto add = [&](const std::string& bytes, unsigned size, float x, float top, float align, Rgba colour,
                          float width = kFrame.width - 2 * kColumnGap) {
-        texts.emplace_back(fromWindows1252(bytes), font, size);
-        texts.back().setFillColor(colour.color());
-        fitTo(texts.back(), width);
-        place(texts.back(), x, top, align);
+        sf::Text& text = page.addText(font, bytes, size, x, top, align, colour);
+        fitTo(text, width);
+        placeText(text, x, top, align);
     };
     add(contents.title, kTitleSize, kCentreX, kTitleTop, 0.5f, kWhite);
 
@@ -149,12 +115,7 @@ void CustomLevelsPanel::build(const sf::Font& font, const CustomLevelsContents& 
         const CustomLevelsRow& row = contents.rows[i];
         const float top = rowTop(i);
         const float textTop = top + (kRowHeight - static_cast<float>(kRowSize)) / 2.f - kTextRaise;
-        if (row.picked) {
-            pickedBar.setPosition(kFrame.left + 10.f, top);
-            pickedBar.setSize({kFrame.width - 20.f, kRowHeight - 4.f});
-            pickedBar.setFillColor(kPickedBar.color());
-            pickedShown = true;
-        }
+        if (row.picked) page.pickRow(top, kRowHeight);
         const Rgba colour = row.picked ? kPickedText : (row.pack ? kPackText : kWhite);
         const float nameLeft = kNameLeft + (row.inPack ? kInPackIndent : 0.f);
         const float nameEnd = row.problem.empty() ? kRecordRight - 80.f : kProblemLeft - kColumnGap;
@@ -167,32 +128,23 @@ void CustomLevelsPanel::build(const sf::Font& font, const CustomLevelsContents& 
         }
         const sf::Vector2f centre{kMarkX, top + (kRowHeight - 4.f) / 2.f};
         if (row.mark == CustomLevelsRow::Mark::InPar) {
-            marks.push_back(recordStar(centre));
+            page.addShape(recordStar(centre));
         } else if (row.mark == CustomLevelsRow::Mark::Solved) {
-            marks.push_back(stroke(centre + sf::Vector2f{-8.f, 0.f}, centre + sf::Vector2f{-2.f, 7.f}, 4.f,
+            page.addShape(stroke(centre + sf::Vector2f{-8.f, 0.f}, centre + sf::Vector2f{-2.f, 7.f}, 4.f,
                                    kTickFill.color()));
-            marks.push_back(stroke(centre + sf::Vector2f{-3.5f, 7.f}, centre + sf::Vector2f{9.f, -8.f}, 4.f,
+            page.addShape(stroke(centre + sf::Vector2f{-3.5f, 7.f}, centre + sf::Vector2f{9.f, -8.f}, 4.f,
                                    kTickFill.color()));
         }
     }
     const float scrollX = kFrame.left + kFrame.width - 14.f;
-    if (contents.moreAbove) marks.push_back(scrollMark(scrollX, kRowsTop - 10.f, true));
-    if (contents.moreBelow) marks.push_back(scrollMark(scrollX, rowTop(kCustomRowsShown) + 4.f, false));
+    if (contents.moreAbove) page.addShape(scrollMark(scrollX, kRowsTop - 10.f, true));
+    if (contents.moreBelow) page.addShape(scrollMark(scrollX, rowTop(kCustomRowsShown) + 4.f, false));
 
     add(contents.detail, kSmallSize, kCentreX, kDetailTop, 0.5f, kQuiet);
     add(contents.foot, kSmallSize, kCentreX, kFootTop, 0.5f, kQuiet);
-    letters.clear();
-    for (const sf::Text& text : texts) letters.add(text);
+    page.finish();
 }
 
-void CustomLevelsPanel::draw(sf::RenderTarget& target, sf::RenderStates states) const {
-    sf::RenderStates opaque = states;
-    opaque.blendMode = sf::BlendNone;
-    target.draw(backdrop, opaque);
-    target.draw(edges, opaque);
-    if (pickedShown) target.draw(pickedBar, states);
-    target.draw(letters, states);
-    for (const sf::ConvexShape& mark : marks) target.draw(mark, states);
-}
+void CustomLevelsPanel::draw(sf::RenderTarget& target, sf::RenderStates states) const { target.draw(page, states); }
 
 } // namespace velmora

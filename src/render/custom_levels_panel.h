@@ -4,7 +4,7 @@
 // and par, or why the file cannot be played) with the chosen line picked out, a line on
 // the chosen one, and the keys at the foot. An empty list shows a few lines of its own
 // instead. Laid out once when its contents change.
-#include "render/text_batch.h"
+#include "render/list_page.h"
 
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Drawable.hpp>
@@ -58,13 +58,7 @@ public:
 private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
-    sf::RectangleShape backdrop;
-    sf::VertexArray edges;
-    sf::RectangleShape pickedBar;
-    bool pickedShown = false;
-    std::vector<sf::Text> texts;  // laid out here, drawn through the batch
-    TextBatch letters;
-    std::vector<sf::ConvexShape> marks;
+    ListPage page;
 };
 
 } // namespace velmora

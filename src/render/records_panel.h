@@ -3,7 +3,7 @@
 // one row per level (its number, name, record and par, a star when the record is par) with
 // the level the selection shows picked out, and a line of keys at the foot. Laid out once
 // when its contents change; the caller hands it one page of rows.
-#include "render/text_batch.h"
+#include "render/list_page.h"
 
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Drawable.hpp>
@@ -55,13 +55,7 @@ public:
 private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
-    sf::RectangleShape backdrop;
-    sf::VertexArray edges;
-    sf::RectangleShape pickedBar;
-    bool pickedShown = false;
-    std::vector<sf::Text> texts;  // laid out here, drawn through the batch
-    TextBatch letters;
-    std::vector<sf::ConvexShape> stars;
+    ListPage page;
 };
 
 } // namespace velmora
