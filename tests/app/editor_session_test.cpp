@@ -1,5 +1,7 @@
 #include "app/editor_session.h"
 
+#include "support/scratch_folder.h"
+
 #include "app/editor_wording.h"
 #include "levels/level_saving.h"
 
@@ -17,13 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void typeText(const std::string& text) {
     for (const char c : text) editor::typeCharacter(static_cast<unsigned char>(c));
 }
@@ -34,11 +29,7 @@ const std::string kRoom = "####" + std::string(26, '.') + "#So#" + std::string(2
 class EditorSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("velmora_editor_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = freshTestFolder("velmora_editor");
         file_ = folder_ / "room.lvl";
     }
     void TearDown() override {

@@ -3,6 +3,8 @@
 // and never over a file that is there but could not be read.
 #include "app/how_to_play.h"
 
+#include "support/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,13 +18,6 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class HowToPlayFile : public ::testing::Test {
 protected:
