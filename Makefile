@@ -2,7 +2,7 @@
 # what they need first (as root, or through sudo).
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
-PLAY_PACKAGES := build-essential cmake pkg-config libsfml-dev libx11-dev libopenal-dev
+PLAY_PACKAGES := build-essential cmake ninja-build pkg-config libsfml-dev libx11-dev libopenal-dev
 PACKAGES := $(PLAY_PACKAGES) googletest libgtest-dev xvfb xauth xdotool imagemagick x11-utils \
             dpkg-dev file lintian desktop-file-utils appstream
 # Some kernels randomise mappings more than ThreadSanitizer accepts; run it without.
@@ -12,6 +12,11 @@ OWN_JOBS := env -u MAKEFLAGS -u MFLAGS
 # The game build's tests are mostly whole-program tests that wait on a virtual screen while
 # the game draws a few frames a second: twice as many at once as there are cores.
 GAME_TEST_JOBS := $(shell echo $$(( $(JOBS) * 2 )))
+# Ninja starts a compile with less around it than make does: a tenth of a tree's build time.
+# A tree configured by make's generator before is configured afresh, since CMake keeps one
+# generator a tree.
+CONFIGURE = grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(1)/CMakeCache.txt || rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles; \
+	cmake -G Ninja -S . -B $(1)
 
 .PHONY: deps deps-play build play package test test-game test-sanitizers test-tsan test-asan clean
 
@@ -26,12 +31,12 @@ deps-play:
 # Warnings stay warnings here: a player's newer compiler must not stop the build. The test
 # targets below turn them into errors.
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELMORA_WERROR=OFF
+	$(call CONFIGURE,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELMORA_WERROR=OFF
 	cmake --build build -j$(JOBS)
 
 # Only the game: no test is built, so GoogleTest and the test tools are not needed.
 play: deps-play
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DVELMORA_WERROR=OFF
+	$(call CONFIGURE,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DVELMORA_WERROR=OFF
 	cmake --build build -j$(JOBS) --target velmora
 	cd build && ./velmora
 
@@ -51,18 +56,18 @@ test-sanitizers: deps
 	$(MAKE) --no-print-directory -j2 --output-sync=line test-tsan test-asan
 
 test-game:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELMORA_WERROR=ON
+	$(call CONFIGURE,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELMORA_WERROR=ON
 	$(OWN_JOBS) cmake --build build -j$(JOBS)
 	cd build && $(OWN_JOBS) ctest --output-on-failure -j$(GAME_TEST_JOBS)
 
 test-tsan:
-	cmake -S . -B build-tsan -DVELMORA_SANITIZE=thread -DVELMORA_WERROR=ON
+	$(call CONFIGURE,build-tsan) -DVELMORA_SANITIZE=thread -DVELMORA_WERROR=ON
 	$(OWN_JOBS) nice -n 10 cmake --build build-tsan -j$(JOBS)
 	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-suppressions.txt" \
 	  $(OWN_JOBS) $(NO_ASLR) nice -n 10 ctest --output-on-failure -j$(JOBS)
 
 test-asan:
-	cmake -S . -B build-asan -DVELMORA_SANITIZE=address -DVELMORA_WERROR=ON
+	$(call CONFIGURE,build-asan) -DVELMORA_SANITIZE=address -DVELMORA_WERROR=ON
 	$(OWN_JOBS) nice -n 10 cmake --build build-asan -j$(JOBS)
 	cd build-asan && ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
 	  $(OWN_JOBS) nice -n 10 ctest --output-on-failure -j$(JOBS)
