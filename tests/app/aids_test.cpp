@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct UndoCase {
     int level;
     size_t count;  // moves of the stored solution played before undoing
 };
+// Named by what it shows: the case's test name then stays the same from run to run (its
+// bytes would hold an address), so CTest can learn how long it takes.
+void PrintTo(const UndoCase& c, std::ostream* out) { *out << c.what; }
 
 class UndoRestores : public Aids, public ::testing::WithParamInterface<UndoCase> {};
 
@@ -193,6 +197,7 @@ struct DeadEndCase {
     int level;
     const char* moves;
 };
+void PrintTo(const DeadEndCase& c, std::ostream* out) { *out << c.what; }
 
 class DeadEnd : public Aids, public ::testing::WithParamInterface<DeadEndCase> {};
 
