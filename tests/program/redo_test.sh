@@ -10,8 +10,8 @@ start_new_game
 wait_until 10 block_on 10 9 || fail "the block is not on level 1's start"
 
 press_until 10 Right block_on 11 9 || fail "Right did not move the block"
-press Right
-check "two steps right" wait_until 3 block_on 12 9
+# Seen on (11, 9) the moment it lands: the next key may fall into that move's cool-down.
+press_until 3 Right block_on 12 9 || fail "two steps right"
 press BackSpace BackSpace
 check "two undos: back on the start" wait_until 3 block_on 10 9
 
