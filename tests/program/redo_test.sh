@@ -10,23 +10,21 @@ start_new_game
 wait_until 10 block_on 10 9 || fail "the block is not on level 1's start"
 
 press_until 10 Right block_on 11 9 || fail "Right did not move the block"
-# Seen on (11, 9) the moment it lands: the next key may fall into that move's cool-down.
+# The block shows on its new cell the moment a key lands, within that key's input
+# cool-down: each key whose effect is checked is pressed again if it fell into it.
 press_until 3 Right block_on 12 9 || fail "two steps right"
-press BackSpace BackSpace
-check "two undos: back on the start" wait_until 3 block_on 10 9
+press_until 3 BackSpace block_on 11 9 || fail "the first undo"
+press_until 3 BackSpace block_on 10 9 || fail "two undos: back on the start"
 
-press y
-check "Y redoes the first step" wait_until 3 block_on 11 9
-press y
-check "Y again redoes the second" wait_until 3 block_on 12 9
+press_until 3 y block_on 11 9 || fail "Y redoes the first step"
+press_until 3 y block_on 12 9 || fail "Y again redoes the second"
 press y
 sleep 0.5
 check "nothing more to redo" block_on 12 9
 
-press BackSpace BackSpace
-check "two undos again" wait_until 3 block_on 10 9
-press Right  # a new move
-check "a new move" wait_until 3 block_on 11 9
+press_until 3 BackSpace block_on 11 9 || fail "the first undo again"
+press_until 3 BackSpace block_on 10 9 || fail "two undos again"
+press_until 3 Right block_on 11 9 || fail "a new move"
 press y
 sleep 0.5
 check "a new move leaves nothing to redo" block_on 11 9
