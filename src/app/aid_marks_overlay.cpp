@@ -3,6 +3,7 @@
 #include "app/aids/aids.h"
 #include "app/aids/notice_text.h"
 #include "app/legend.h"
+#include "app/options/extras.h"
 #include "app/play_screen.h"
 #include "core/game_state.h"
 #include "levels/settings.h"
@@ -27,7 +28,9 @@ private:
     static AidOverlayView view() {
         AidOverlayView shown;
         const aids::AidView aid = aids::view(aids::Clock::now());
-        if (aid.deadEnd) shown.notice = aids::deadEndNotice(settings.language);
+        // Unasked only as an extra; H on a lost level always answers with it.
+        if (aid.deadEndAsked || (aid.deadEnd && extraOn(Extra::DeadEndNotice)))
+            shown.notice = aids::deadEndNotice(settings.language);
         shown.hint = aid.hint;
         shown.thinking = aid.thinking;
         shown.blockCell = playerCell.load();

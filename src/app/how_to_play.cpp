@@ -1,5 +1,6 @@
 #include "app/how_to_play.h"
 
+#include "app/options/extras.h"
 #include "app/play_screen.h"
 #include "core/game_state.h"
 #include "levels/kept_file.h"
@@ -16,6 +17,7 @@ constexpr const char* kSeenLine = "velmora-how-to-play 1\n";
 bool seen = false;
 bool unreadable = false;  // something stands there that could not be read: never replaced
 bool shown = false;
+bool asked = false;  // from the legend: the player's own request, closed by a key of its own
 
 bool english(Language language) { return language == Language::English; }
 
@@ -45,8 +47,14 @@ void updateHowToPlay(bool inPlay, const std::filesystem::path& path) {
 }
 
 bool howToPlayShown() { return shown; }
-void showHowToPlay() { shown = true; }
-void hideHowToPlay() { shown = false; }
+void showHowToPlay() {
+    shown = true;
+    asked = true;
+}
+void hideHowToPlay() {
+    shown = false;
+    asked = false;
+}
 
 MessageContents howToPlayContents(Language language, KeyboardLayout layout) {
     const bool en = english(language);
@@ -70,7 +78,9 @@ const sf::FloatRect kHowToPlayBox{130.f, 130.f, 700.f, 330.f};
 
 class HowToPlayOverlay final : public ScreenPart {
 public:
+    // Unasked only as an extra the player switched on.
     void follow(const FrameInfo& info) override {
+        if (!extraOn(Extra::HowToPlay)) return;
         updateHowToPlay(info.screen == Screen::Play && !levelLoading.load());
     }
 
@@ -78,9 +88,15 @@ public:
         return shown && &screen == &playScreen();
     }
 
-    // Any key closes it, and goes no further.
-    Action actionFor(Input, KeyboardLayout) const override { return Action::CloseOverlay; }
+    // Asked for from the legend, any key closes it and goes no further. Shown by itself on
+    // a first level, it takes no key: the press plays on, and closes it.
+    Action actionFor(Input, KeyboardLayout) const override {
+        return asked ? Action::CloseOverlay : Action::None;
+    }
     void perform(Action, const KeyTargets&) override { hideHowToPlay(); }
+    void pressGoesBy() override {
+        if (!asked) hideHowToPlay();
+    }
 
     void update(Scene& scene, const FrameInfo&, const ScreenPart&) override {
         const MessageContents now = howToPlayContents(settings.language, settings.keyboardLayout);
@@ -112,6 +128,7 @@ void resetHowToPlay() {
     seen = false;
     unreadable = false;
     shown = false;
+    asked = false;
 }
 
 } // namespace velmora

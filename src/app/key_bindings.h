@@ -40,6 +40,7 @@ enum class Action {
     PreviousPage,  // the records overview's pages
     NextPage,
     ShowCustomLevels,  // F2 in the menu: the custom-levels screen
+    ShowOptions,       // F3 in the menu: the options screen
     EditLevel,         // the custom-levels screen's E, N, Escape and a click on a line
     NewLevel,
     BackToMenu,

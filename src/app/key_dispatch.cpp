@@ -43,7 +43,10 @@ void handlePress(const KeyTargets& targets, const Press& press) {
     if (press.at) handlePointer(targets, *press.at);
     const bool coolsDown = shownScreen().coolsDown();
     if (coolsDown && !inputReady.load()) return;
-    if (!overlayTakes(targets, press)) dispatchToScreen(targets, press);
+    if (!shownScreen().capture(press.input, targets)) {
+        for (ScreenPart* overlay : overlaysOver(shownScreen())) overlay->pressGoesBy();
+        if (!overlayTakes(targets, press)) dispatchToScreen(targets, press);
+    }
     if (coolsDown) startCoolDown();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/how_to_play.h"
 #include "app/legend_rows.h"
+#include "app/options/controls.h"
 #include "app/overlay_wording.h"
 #include "app/play_screen.h"
 #include "core/game_state.h"
@@ -43,11 +44,12 @@ public:
     bool shownOver(const ScreenPart&) const override { return legend.shown; }
 
     // Any key, click or pad button closes it, and goes no further: the level underneath
-    // never sees it. F1 turns it into how to play. M is not taken: it mutes in every
-    // screen, so it reaches play and the legend stays.
-    Action actionFor(Input input, KeyboardLayout) const override {
-        if (input == Input::key(sf::Keyboard::M)) return Action::None;
-        return input == Input::key(sf::Keyboard::F1) ? Action::ShowHowToPlay : Action::CloseOverlay;
+    // never sees it. The legend's key (F1) turns it into how to play. The mute key (M) is
+    // not taken: it mutes in every screen, so it reaches play and the legend stays.
+    Action actionFor(Input input, KeyboardLayout layout) const override {
+        const Action inPlay = controlledAction(currentControls(), input, layout);
+        if (inPlay == Action::ToggleMute) return Action::None;
+        return inPlay == Action::ShowLegend ? Action::ShowHowToPlay : Action::CloseOverlay;
     }
     void perform(Action action, const KeyTargets&) override {
         hideLegend();

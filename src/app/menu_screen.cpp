@@ -2,6 +2,7 @@
 
 #include "app/custom_levels_screen.h"
 #include "app/menu.h"
+#include "app/options/options_screen.h"
 #include "levels/progress.h"
 
 #include <array>
@@ -21,6 +22,8 @@ constexpr std::array kBindings{
     bothLayouts(Key::Up, Action::CursorUp),
     // The custom levels, on a key the menu leaves unused; the menu draws nothing of them.
     bothLayouts(Key::F2, Action::ShowCustomLevels),
+    // The options, on another such key.
+    bothLayouts(Key::F3, Action::ShowOptions),
     // A gamepad: A as Return, B and Start as Escape, the d-pad and the stick as the arrows.
     onPad(PadButton::A, Action::ActivateEntry),
     onPad(PadButton::B, Action::ResumeAtProgress),
@@ -72,6 +75,7 @@ public:
         case Action::CursorUp: playIfAsked(targets, moveMenuCursorUp()); break;
         case Action::CursorDown: playIfAsked(targets, moveMenuCursorDown()); break;
         case Action::ShowCustomLevels: openCustomLevels(); break;
+        case Action::ShowOptions: openOptions(); break;
         default: break;
         }
     }

@@ -1,5 +1,6 @@
 #include "app/moves_counter_overlay.h"
 
+#include "app/options/extras.h"
 #include "app/overlay_wording.h"
 #include "app/play_screen.h"
 #include "core/move_count.h"
@@ -20,7 +21,9 @@ struct MovesShown {
 
 class MovesCounterOverlay final : public ScreenPart {
 public:
-    bool shownOver(const ScreenPart& shown) const override { return &shown == &playScreen(); }
+    bool shownOver(const ScreenPart& shown) const override {
+        return extraOn(Extra::MovesCounter) && &shown == &playScreen();
+    }
 
     void update(Scene& scene, const FrameInfo&, const ScreenPart&) override {
         const MovesShown now{movesMade(), settings.language};

@@ -1,5 +1,6 @@
 #include "app/new_tiles_overlay.h"
 
+#include "app/options/extras.h"
 #include "app/overlay_wording.h"
 #include "app/play_screen.h"
 #include "core/tile_kinds.h"
@@ -29,7 +30,11 @@ std::vector<int32_t> codesOfLevel(int32_t level) {
 
 class NewTilesOverlay final : public ScreenPart {
 public:
-    bool shownOver(const ScreenPart& shown) const override { return &shown == &playScreen(); }
+    // Off, it notes nothing either: the kinds met meanwhile still get their note once it
+    // is switched on.
+    bool shownOver(const ScreenPart& shown) const override {
+        return extraOn(Extra::NewTileNote) && &shown == &playScreen();
+    }
 
     void update(Scene& scene, const FrameInfo& info, const ScreenPart&) override {
         noteNewKinds(scene, info.currentLevel);

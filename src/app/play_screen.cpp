@@ -4,6 +4,8 @@
 #include "app/audio.h"
 #include "app/legend.h"
 #include "app/menu.h"
+#include "app/options/controls.h"
+#include "app/sound_cues.h"
 #include "core/board.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
@@ -17,38 +19,14 @@ namespace {
 
 using Key = sf::Keyboard::Key;
 
-// The aids (Backspace, U, Y, H) and the legend (F1) sit on keys the game leaves unused.
-constexpr std::array kBindings{
-    bothLayouts(Key::M, Action::ToggleMute),
+// Escape leaves the level, as the pad's B and Start do; every other key of play is one
+// the player may bind anew (app/options/controls.h), the game's own until then: the
+// arrows and the layout's letters move, R restarts, K skips, M mutes, and the aids
+// (Backspace, U, Y, H) and the legend (F1) sit on keys the game leaves unused.
+constexpr std::array kFixedBindings{
     bothLayouts(Key::Escape, Action::LeaveLevel),
-    bothLayouts(Key::Down, Action::MoveDown),
-    bothLayouts(Key::Up, Action::MoveUp),
-    bothLayouts(Key::Left, Action::MoveLeft),
-    bothLayouts(Key::Right, Action::MoveRight),
-    bothLayouts(Key::S, Action::MoveDown),
-    bothLayouts(Key::D, Action::MoveRight),
-    azertyOnly(Key::Z, Action::MoveUp),
-    qwertyOnly(Key::W, Action::MoveUp),
-    azertyOnly(Key::Q, Action::MoveLeft),
-    qwertyOnly(Key::A, Action::MoveLeft),
-    bothLayouts(Key::R, Action::RestartLevel),
-    bothLayouts(Key::K, Action::SkipLevel),
-    bothLayouts(Key::F1, Action::ShowLegend),
-    bothLayouts(Key::Backspace, Action::Undo),
-    bothLayouts(Key::U, Action::Undo),
-    bothLayouts(Key::H, Action::Hint),
-    bothLayouts(Key::Y, Action::Redo),
-    // A gamepad: B and Start as Escape, Back as R, X undo, Y hint, the d-pad and the stick
-    // as the arrows (A as Return: nothing in play).
     onPad(PadButton::B, Action::LeaveLevel),
     onPad(PadButton::Start, Action::LeaveLevel),
-    onPad(PadButton::Back, Action::RestartLevel),
-    onPad(PadButton::X, Action::Undo),
-    onPad(PadButton::Y, Action::Hint),
-    onPad(PadButton::Down, Action::MoveDown),
-    onPad(PadButton::Up, Action::MoveUp),
-    onPad(PadButton::Left, Action::MoveLeft),
-    onPad(PadButton::Right, Action::MoveRight),
 };
 
 // A left click on a cell in the block's row or column: the move of the direction key
@@ -73,7 +51,8 @@ public:
     bool shownWhen(Screen named) const override { return named == Screen::Play; }
 
     Action actionFor(Input input, KeyboardLayout layout) const override {
-        return actionIn(kBindings, input, layout);
+        const Action controlled = controlledAction(currentControls(), input, layout);
+        return controlled != Action::None ? controlled : actionIn(kFixedBindings, input, layout);
     }
 
     // Left: a move towards the cell clicked; right: undo, as Backspace.
@@ -96,10 +75,10 @@ public:
         case Action::MoveRight: aids::playMove(Direction::Right); break;
         case Action::MoveLeft: aids::playMove(Direction::Left); break;
         case Action::Undo:
-            if (aids::undo() == aids::UndoOutcome::Undone) playAction(targets.audio, ActionSound::Undo);
+            if (aids::undo() == aids::UndoOutcome::Undone) playActionCue(targets.audio, ActionSound::Undo);
             break;
         case Action::Redo:
-            if (aids::redo() == aids::RedoOutcome::Redone) playAction(targets.audio, ActionSound::Step);
+            if (aids::redo() == aids::RedoOutcome::Redone) playActionCue(targets.audio, ActionSound::Step);
             break;
         case Action::Hint: aids::askForHint(); break;
         case Action::ShowLegend: showLegend(); break;

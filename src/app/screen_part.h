@@ -48,6 +48,12 @@ public:
     virtual void releaseAt(Input /*button*/, sf::Vector2f /*at*/) {}
     // Carries out one of its own actions; the guards of each action are in what it calls.
     virtual void perform(Action, const KeyTargets&) {}
+    // A part waiting for any one input (a key to bind) takes it whole here, before any
+    // binding is asked; false when it waits for none.
+    virtual bool capture(Input, const KeyTargets&) { return false; }
+    // A handled press goes by while the part is shown, whoever takes it. A panel that showed
+    // itself unasked closes here and takes nothing: the press does what it does without it.
+    virtual void pressGoesBy() {}
 
     // Once per frame, for every part, shown or not, before the shown one is chosen: a part
     // that shows at a moment of its own (a win, a first level) notes here what happened.

@@ -1,7 +1,7 @@
 #include "app/screens.h"
 
 #include "app/aid_marks_overlay.h"
-#include "app/closing_screen.h"
+#include "app/closing_panel.h"
 #include "app/custom_levels_screen.h"
 #include "app/editor_help.h"
 #include "app/editor_screen.h"
@@ -11,6 +11,7 @@
 #include "app/menu_screen.h"
 #include "app/moves_counter_overlay.h"
 #include "app/new_tiles_overlay.h"
+#include "app/options/options_screen.h"
 #include "app/play_screen.h"
 #include "app/records_overview.h"
 #include "app/selection_screen.h"
@@ -26,8 +27,8 @@ namespace {
 auto screens() {
     return std::to_array<ScreenPart*>({
         &editorScreen(),
-        &closingScreen(),
         &customLevelsScreen(),
+        &optionsScreen(),
         &menuScreen(),
         &selectionScreen(),
         &playScreen(),
@@ -42,6 +43,7 @@ auto overlays() {
         &aidMarksOverlay(),
         &legendOverlay(),
         &winBannerOverlay(),
+        &closingPanel(),
         &howToPlayOverlay(),
         &recordsOverview(),
         &editorTestingOverlay(),

@@ -2,6 +2,7 @@
 
 #include "app/aids/aids.h"
 #include "app/level_won.h"
+#include "app/options/extras.h"
 #include "core/events.h"
 #include "core/game_state.h"
 
@@ -31,22 +32,30 @@ std::array<uint32_t, kRuleEventCount> ruleEventCounts() {
 // Whatever happened before the first frame (a level loaded at start) is not heard.
 std::optional<Heard> heard;
 
-bool deadEndShown() {
+bool deadEndKnown() {
     return screenShown(currentLevel.load(), selectionOpen.load()) == Screen::Play &&
            aids::view(aids::Clock::now()).deadEnd;
 }
 
+Extra extraOf(ActionSound sound) {
+    return sound == ActionSound::Win ? Extra::WinBanner : Extra::ActionSounds;
+}
+
 } // namespace
+
+void playActionCue(Audio& audio, ActionSound sound) {
+    if (extraOn(extraOf(sound))) playAction(audio, sound);
+}
 
 void playPendingSounds(Audio& audio) {
     playPendingPickups(audio);
-    const Heard now{ruleEventCounts(), levelsWonCount(), deadEndShown()};
+    const Heard now{ruleEventCounts(), levelsWonCount(), deadEndKnown()};
     if (!heard) heard = now;
     // Several events of a kind within one frame would restart one sound at one instant.
     for (std::size_t i = 0; i < kRuleEventCount; ++i)
-        if (now.ruleEvents[i] != heard->ruleEvents[i]) playAction(audio, kRuleEventSounds[i]);
-    if (now.deadEnd && !heard->deadEnd) playAction(audio, ActionSound::Lost);
-    if (now.wins != heard->wins) playAction(audio, ActionSound::Win);
+        if (now.ruleEvents[i] != heard->ruleEvents[i]) playActionCue(audio, kRuleEventSounds[i]);
+    if (now.deadEnd && !heard->deadEnd) playActionCue(audio, ActionSound::Lost);
+    if (now.wins != heard->wins) playActionCue(audio, ActionSound::Win);
     heard = now;
 }
 

@@ -6,6 +6,7 @@
 #include "app/how_to_play.h"
 #include "app/main_loop.h"
 #include "app/menu.h"
+#include "app/options/options_screen.h"
 #include "app/records_overview.h"
 #include "app/resolution.h"
 #include "app/screens.h"
@@ -78,6 +79,7 @@ int startUp(int firstLevel) {
     buildLevelTables();
     connectRecords();
     readHowToPlaySeen();
+    readOptionFiles();
     if (firstLevel >= 0) openOnLevel(firstLevel);
     return runMainLoop(*shell);
 }

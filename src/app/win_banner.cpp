@@ -1,6 +1,7 @@
 #include "app/win_banner.h"
 
 #include "app/how_to_play.h"
+#include "app/options/extras.h"
 #include "app/play_screen.h"
 #include "levels/level_flow.h"
 
@@ -57,7 +58,8 @@ public:
     void follow(const FrameInfo&) override { updateWinBanner(BannerClock::now()); }
 
     bool shownOver(const ScreenPart& screen) const override {
-        return &screen == &playScreen() && !levelLoading.load() && !howToPlayShown() &&
+        return extraOn(Extra::WinBanner) && &screen == &playScreen() && !levelLoading.load() &&
+               !howToPlayShown() &&
                winBannerShown(BannerClock::now());
     }
 

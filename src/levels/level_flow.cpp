@@ -38,6 +38,7 @@ constexpr int kFadeStep = 30;
 constexpr int kFadeOpaque = 255;
 
 std::atomic<uint32_t> loadsDone{kNoLoads};
+std::atomic<bool> customLoadedLast{false};
 uint32_t packsDone = 0;  // main thread only, like the completion step
 // Set at a won level's first fade frame (before onLevelFinished), cleared at its last.
 int32_t wonLevel = -1;  // main thread only, like the fade
@@ -115,6 +116,7 @@ void resetLevelFlow() {
     loadedLevel = kNoLevelLoaded;
     loadedGeneration = kNoGeneration;
     loadsDone = kNoLoads;
+    customLoadedLast = false;
     completionFadeAlpha = kFadeClear;
     onLevelFinished = nullptr;
     wonLevel = -1;
@@ -142,6 +144,7 @@ void loadLevel() {
     beginLevelGeneration();
     loadedLevel = level;
     loadedGeneration = currentLevelGeneration();
+    customLoadedLast = isCustomLevel(level);
     keyTakenA = false;
     keyTakenB = false;
     keyTakenC = false;
@@ -157,6 +160,8 @@ void loadLevel() {
 }
 
 uint32_t levelLoadsDone() { return loadsDone.load(); }
+
+bool customLevelLoadedLast() { return customLoadedLast.load(); }
 
 uint32_t packsEnded() { return packsDone; }
 

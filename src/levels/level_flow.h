@@ -32,6 +32,10 @@ extern std::atomic<bool> levelLoading;
 extern std::atomic<int32_t> loadedLevel;
 extern std::atomic<uint32_t> loadedGeneration;
 
+// Whether a level from a file was loaded since the last built-in one: the board then no
+// longer holds what a player left or started with, even once it is empty again.
+bool customLevelLoadedLast();
+
 // Counts the loads that have copied their level in full; a change tells that a level has
 // just started afresh.
 uint32_t levelLoadsDone();

@@ -18,6 +18,17 @@ namespace {
 // start and quit would cost the player a level.
 std::atomic<int32_t> highestWhenFlagCleared{-1};
 
+// Continue and Escape in the menu play on with the board as it stands, but a level from a
+// file has been played on it since: what the player left is gone, and an empty board there
+// would count as a built-in level finished. The level is loaded afresh instead.
+bool resumeAfresh(int32_t level) {
+    if (isCustomLevel(level) || !customLevelLoadedLast()) return false;
+    currentLevel = level;
+    showLevelName(level);
+    launchLoadLevel();
+    return true;
+}
+
 } // namespace
 
 int32_t highestLevelReached() {
@@ -75,6 +86,7 @@ void continueGame() {
     const bool leftUsable = left != -1 && (!isCustomLevel(left) || loadedLevel.load() == left);
     const int32_t target = leftUsable ? left : progress.load();
     clearProgressIsHighest();
+    if (resumeAfresh(target)) return;
     // The last level is never resumed directly: on the empty board the completion step
     // would end the game at once instead of loading it.
     currentLevel = target == kLastLevel ? kLastLevel - 1 : target;
@@ -96,7 +108,8 @@ bool quickResume() {
     // The board holds a level from a file: it goes on under its own index, so that winning
     // it never counts as a built-in level.
     const int32_t left = lastLeftLevel.load();
-    currentLevel = isCustomLevel(left) && loadedLevel.load() == left ? left : value;
+    const int32_t target = isCustomLevel(left) && loadedLevel.load() == left ? left : value;
+    if (!resumeAfresh(target)) currentLevel = target;
     return true;
 }
 

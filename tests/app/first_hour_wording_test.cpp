@@ -1,6 +1,6 @@
 // What the overlays of the first hour say: the win banner's line, its star and record,
 // the closing screen's totals, and the move letters of each keyboard layout.
-#include "app/closing_screen.h"
+#include "app/closing_panel.h"
 #include "app/how_to_play.h"
 #include "app/win_banner.h"
 #include "levels/par.h"

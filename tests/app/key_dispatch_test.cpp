@@ -1,7 +1,11 @@
 #include "app/key_dispatch.h"
 
+#include "app/closing_panel.h"
+#include "app/how_to_play.h"
 #include "app/legend.h"
+#include "app/level_won.h"
 #include "app/menu.h"
+#include "app/options/extras.h"
 #include "app/screens.h"
 
 #include "core/board.h"
@@ -9,6 +13,7 @@
 #include "core/move_count.h"
 #include "levels/settings.h"
 #include "support/board_fixture.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +36,12 @@ protected:
         start = playerCell.load();
         audio.deviceOpen = audioDeviceOpen();
     }
-    ~KeyDispatch() override { settings = Settings{}; }
+    ~KeyDispatch() override {
+        settings = Settings{};
+        resetExtras();
+        hideHowToPlay();
+        hideClosingPanel();
+    }
 
     void key(Key k) {
         dispatchKey({audio, windowSize, [this] { ++quits; }}, k);
@@ -186,6 +196,48 @@ TEST_F(KeyDispatch, TheLegendTakesTheKeyThatClosesIt) {
         key(Key::F1);
         EXPECT_FALSE(legendShown()) << (selecting ? "selection" : "menu");
     }
+}
+
+// Shown by itself (its extra on, a first level), how to play takes no key: the move is
+// made, and closes it. Asked for from the legend, it takes the key that closes it.
+TEST_F(KeyDispatch, HowToPlayShownByItselfLetsTheKeyThrough) {
+    const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+    resetHowToPlay();
+    setExtra(Extra::HowToPlay, true);
+    updateHowToPlay(true, freshTestFolder("how-to-play-keys") / "howtoplay.sav");
+    ASSERT_TRUE(howToPlayShown());
+    handleKeyPress(targets, Key::Down);
+    clock.advance(100);
+    EXPECT_FALSE(howToPlayShown());
+    EXPECT_EQ(playerCell.load(), start + 30);
+
+    showHowToPlay();
+    handleKeyPress(targets, Key::Right);
+    clock.advance(100);
+    EXPECT_FALSE(howToPlayShown());
+    EXPECT_EQ(playerCell.load(), start + 30);
+    resetHowToPlay();
+}
+
+// The closing panel after the last level lies over the menu only with its extra on, and
+// the menu's first key acts under it.
+TEST_F(KeyDispatch, TheClosingPanelLetsTheMenusFirstKeyAct) {
+    const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+    for (const bool on : {false, true}) {
+        resetClosingPanel();
+        setExtra(Extra::ClosingPanel, on);
+        noteLevelWon({29, 40, 40, std::nullopt});
+        currentLevel = -1;
+        progress = 29;
+        updateClosingPanel();
+        EXPECT_EQ(closingPanelShown(), on);
+        const int32_t cursor = menuCursor;
+        handleKeyPress(targets, Key::Down);
+        clock.advance(100);
+        EXPECT_FALSE(closingPanelShown());
+        EXPECT_NE(menuCursor, cursor) << (on ? "with" : "without") << " the panel";
+    }
+    resetClosingPanel();
 }
 
 // The middle of a cell, in scene units, as a click through the window's view gives it.

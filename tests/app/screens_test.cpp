@@ -6,6 +6,9 @@
 #include "app/menu_screen.h"
 #include "app/moves_counter_overlay.h"
 #include "app/new_tiles_overlay.h"
+#include "app/options/controls.h"
+#include "app/options/extras.h"
+#include "app/options/options_screen.h"
 #include "app/play_screen.h"
 #include "app/process_state.h"
 #include "app/records_overview.h"
@@ -30,30 +33,49 @@ protected:
 };
 
 // The game's variables choose the screen; the additions show only over the screen they
-// belong to, in their drawing order, and the aids' marks never under the legend.
+// belong to, in their drawing order, and the aids' marks never under the legend. A new
+// player's play has only what the player asks for over it; the moves counter and the note
+// on new tiles come with their extras.
 TEST_F(Screens, TheVariablesChooseTheScreenAndItsOverlays) {
     struct Case {
         int32_t level;
         bool selecting;
         bool legend;
+        bool extras;
         ScreenPart* screen;
         std::vector<ScreenPart*> overlays;
     };
     const Case cases[] = {
-        {-1, false, false, &menuScreen(), {}},
-        {4, true, false, &selectionScreen(), {}},
-        {4, false, false, &playScreen(),
+        {-1, false, false, false, &menuScreen(), {}},
+        {-1, false, false, true, &menuScreen(), {}},
+        {4, true, false, true, &selectionScreen(), {}},
+        {4, false, false, false, &playScreen(), {&aidMarksOverlay()}},
+        {4, false, true, false, &playScreen(), {&legendOverlay()}},
+        {4, false, false, true, &playScreen(),
          {&movesCounterOverlay(), &newTilesOverlay(), &aidMarksOverlay()}},
-        {4, false, true, &playScreen(),
+        {4, false, true, true, &playScreen(),
          {&movesCounterOverlay(), &newTilesOverlay(), &legendOverlay()}},
     };
     for (const Case& c : cases) {
         currentLevel = c.level;
         selectionOpen = c.selecting;
         c.legend ? showLegend() : hideLegend();
+        ExtraStates extras{};
+        extras.fill(c.extras);
+        setExtraStates(extras);
         EXPECT_EQ(&shownScreen(), c.screen) << c.level << c.selecting;
-        EXPECT_EQ(overlaysOver(shownScreen()), c.overlays) << c.level << c.selecting << c.legend;
+        EXPECT_EQ(overlaysOver(shownScreen()), c.overlays) << c.level << c.selecting << c.legend << c.extras;
     }
+}
+
+// F3 in the menu opens the options in the menu's place; Escape there gives the menu back.
+TEST_F(Screens, TheOptionsStandInTheMenusPlace) {
+    currentLevel = -1;
+    EXPECT_EQ(actionFor(sf::Keyboard::F3, KeyboardLayout::Azerty, Screen::Menu), Action::ShowOptions);
+    openOptions();
+    EXPECT_EQ(&shownScreen(), &optionsScreen());
+    EXPECT_TRUE(overlaysOver(shownScreen()).empty());
+    EXPECT_EQ(actionFor(sf::Keyboard::Escape, KeyboardLayout::Azerty, Screen::Menu), Action::BackToMenu);
 }
 
 // Every piece of state the game keeps between frames is back at its start after the reset,
@@ -68,6 +90,11 @@ TEST_F(Screens, TheProcessResetCoversRecordsLegendMovesAndMenu) {
     currentLevel = 3;
     loadedLevel = 3;
     onLevelFinished = [](int32_t) {};
+    setExtra(Extra::WinBanner, true);
+    Controls bound;
+    bind(bound, 0, Input::key(sf::Keyboard::I));
+    setControls(bound);
+    openOptions();
 
     resetProcessState();
 
@@ -79,6 +106,9 @@ TEST_F(Screens, TheProcessResetCoversRecordsLegendMovesAndMenu) {
     EXPECT_EQ(currentLevel.load(), -1);
     EXPECT_EQ(loadedLevel.load(), -1);
     EXPECT_FALSE(onLevelFinished);
+    EXPECT_EQ(extraStates(), ExtraStates{});
+    EXPECT_EQ(currentControls(), Controls{});
+    EXPECT_FALSE(optionsOpen());
 }
 
 } // namespace

@@ -23,6 +23,7 @@ struct AidState {
     UndoHistory history;
     AidSearch search;
     bool deadEnd = false;
+    bool deadEndAsked = false;  // a hint was asked for on the lost level
     bool hintSearched = false;  // a hint search runs for the current board
     Clock::time_point hintAsked;
     std::optional<ShownHint> hint;
@@ -43,6 +44,7 @@ bool engineAtRest() {
 
 void dropShown(AidState& a) {
     a.deadEnd = false;
+    a.deadEndAsked = false;
     a.hint.reset();
     a.hintSearched = false;
 }
@@ -69,7 +71,10 @@ void ask(AidState& a, Question question) {
 void apply(AidState& a, const AidAnswer& answer, Clock::time_point now) {
     if (answer.question == Question::Hint) a.hintSearched = false;
     if (answer.version != a.history.version()) return;
-    if (answer.winnable == false) a.deadEnd = true;
+    if (answer.winnable == false) {
+        a.deadEnd = true;
+        if (answer.question == Question::Hint) a.deadEndAsked = true;
+    }
     if (answer.firstMove) a.hint = ShownHint{*answer.firstMove, answer.version, now + kHintShown};
 }
 
@@ -112,7 +117,12 @@ RedoOutcome redo() {
 
 void askForHint() {
     AidState& a = state();
-    if (!followBoard(a) || a.hintSearched || a.deadEnd) return;
+    if (!followBoard(a) || a.hintSearched) return;
+    // The answer is known already: the hint tells it.
+    if (a.deadEnd) {
+        a.deadEndAsked = true;
+        return;
+    }
     if (solver::isFinished(a.history.current())) return;
     a.hintSearched = true;
     a.hintAsked = Clock::now();
@@ -132,6 +142,7 @@ AidView view(Clock::time_point now) {
     const AidState& a = state();
     AidView shown;
     shown.deadEnd = a.deadEnd;
+    shown.deadEndAsked = a.deadEndAsked;
     if (a.hint && a.hint->version == a.history.version() && now < a.hint->until)
         shown.hint = a.hint->direction;
     shown.thinking = a.hintSearched && !shown.deadEnd && now - a.hintAsked >= kHintPatience;

@@ -46,7 +46,8 @@ void askForHint();
 void update(Clock::time_point now);
 
 struct AidView {
-    bool deadEnd = false;              // the notice shows
+    bool deadEnd = false;              // the level is known to be lost
+    bool deadEndAsked = false;         // and a hint asked for since got that answer
     std::optional<Direction> hint;     // the arrow beside the block shows
     bool thinking = false;             // a hint asked for kHintPatience ago is still searched
 };

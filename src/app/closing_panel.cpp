@@ -1,7 +1,8 @@
-#include "app/closing_screen.h"
+#include "app/closing_panel.h"
 
 #include "app/level_won.h"
 #include "app/menu_screen.h"
+#include "app/options/extras.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
 #include "levels/par.h"
@@ -18,7 +19,7 @@ bool shown = false;
 
 } // namespace
 
-void updateClosingScreen() {
+void updateClosingPanel() {
     if (levelsWonCount() != winsSeen) {
         winsSeen = levelsWonCount();
         const std::optional<LevelWon> won = lastLevelWon();
@@ -26,12 +27,12 @@ void updateClosingScreen() {
     }
     if (finalLevelWon && currentLevel.load() == -1) {
         finalLevelWon = false;
-        shown = true;
+        shown = extraOn(Extra::ClosingPanel);
     }
 }
 
-bool closingScreenShown() { return shown; }
-void hideClosingScreen() { shown = false; }
+bool closingPanelShown() { return shown; }
+void hideClosingPanel() { shown = false; }
 
 GameTotals gameTotals(const std::array<std::optional<int32_t>, 30>& fewestMoves) {
     GameTotals totals;
@@ -64,18 +65,18 @@ namespace {
 
 const sf::FloatRect kClosingBox{150.f, 150.f, 660.f, 300.f};
 
-class ClosingScreen final : public ScreenPart {
+class ClosingPanel final : public ScreenPart {
 public:
-    void follow(const FrameInfo&) override { updateClosingScreen(); }
+    void follow(const FrameInfo&) override { updateClosingPanel(); }
 
-    bool shownWhen(Screen named) const override { return shown && named == Screen::Menu; }
+    bool shownOver(const ScreenPart& screen) const override {
+        return shown && &screen == &menuScreen();
+    }
 
-    // Any key closes it, and goes no further: the menu under it never sees it.
-    Action actionFor(Input, KeyboardLayout) const override { return Action::CloseOverlay; }
-    void perform(Action, const KeyTargets&) override { hideClosingScreen(); }
+    // It takes no key: the menu's first key acts, and closes it.
+    void pressGoesBy() override { hideClosingPanel(); }
 
-    void update(Scene& scene, const FrameInfo& info, const ScreenPart&) override {
-        menuScreen().update(scene, info, menuScreen());
+    void update(Scene& scene, const FrameInfo&, const ScreenPart&) override {
         const MessageContents now =
             closingContents(settings.language, gameTotals(currentRecords().fewestMoves));
         if (contents == now) return;
@@ -83,14 +84,11 @@ public:
         panel.build(scene.gameFont, now, kClosingBox);
     }
 
-    void addLayers(SceneDrawables& scene, const FrameInfo& info, LayerSink& sink) override {
-        menuScreen().addLayers(scene, info, sink);
-        sink.add(panel);
-    }
+    void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override { sink.add(panel); }
 
     void reset() override {
         contents.reset();
-        resetClosingScreen();
+        resetClosingPanel();
     }
 
 private:
@@ -100,12 +98,12 @@ private:
 
 } // namespace
 
-ScreenPart& closingScreen() {
-    static ClosingScreen screen;
-    return screen;
+ScreenPart& closingPanel() {
+    static ClosingPanel panel;
+    return panel;
 }
 
-void resetClosingScreen() {
+void resetClosingPanel() {
     winsSeen = levelsWonCount();
     finalLevelWon = false;
     shown = false;

@@ -1,7 +1,8 @@
 #pragma once
-// The closing screen after the last level: thirty levels solved, the moves of the player's
-// best finishes against their par, and the stars won. It lies over the menu the game goes
-// on to; any key closes it, and goes no further. Main thread only.
+// The closing panel after the last level, an extra the player switches on: thirty levels
+// solved, the moves of the player's best finishes against their par, and the stars won. It
+// lies over the menu the game goes on to and takes no key: the menu's first key acts, and
+// closes it. Main thread only.
 #include "app/screen_part.h"
 #include "levels/settings.h"
 #include "render/message_panel.h"
@@ -13,10 +14,10 @@
 namespace velmora {
 
 // Once per frame: shows it when the menu follows a win of the last level.
-void updateClosingScreen();
+void updateClosingPanel();
 
-bool closingScreenShown();
-void hideClosingScreen();
+bool closingPanelShown();
+void hideClosingPanel();
 
 struct GameTotals {
     int32_t moves = 0;  // the best finish of every level that has one
@@ -27,9 +28,9 @@ GameTotals gameTotals(const std::array<std::optional<int32_t>, 30>& fewestMoves)
 
 MessageContents closingContents(Language language, const GameTotals& totals);
 
-// Listed before the menu: while shown, it is the screen, the menu drawn under its panel.
-ScreenPart& closingScreen();
+// An overlay over the menu.
+ScreenPart& closingPanel();
 
-void resetClosingScreen();
+void resetClosingPanel();
 
 } // namespace velmora
