@@ -208,6 +208,50 @@ TEST_F(CustomLevels, ContinueTakesTheProgressOnceThePackLevelIsGone) {
     EXPECT_EQ(currentLevel.load(), 6);
 }
 
+// New game, Escape on the first level, a pack played to its end from the menu, then
+// Continue or Escape in the menu: the board no longer holds the level left, so it is
+// loaded afresh, and the progress stays where it was until a level is won. Without the
+// pack between, Continue plays on the board as it was left.
+TEST_F(CustomLevels, ResumingAfterAPackLoadsTheLevelLeftAfresh) {
+    struct Case {
+        const char* name;
+        bool packPlayed;
+        bool (*resume)();
+    };
+    const Case cases[] = {
+        {"continue after a pack", true, [] { continueGame(); return true; }},
+        {"escape after a pack", true, quickResume},
+        {"continue on the level left", false, [] { continueGame(); return true; }},
+    };
+    for (const Case& c : cases) {
+        resetLevelsState();
+        load(0);
+        ASSERT_TRUE(leaveLevel()) << c.name;
+        const int block = playerCell.load();
+        if (c.packPlayed) {
+            startPackLevel(kFirst + 1);
+            clock.settle();
+            waitForLoadLevel();
+            ASSERT_EQ(finishLevel(), CompletionOutcome::GameOver) << c.name;
+        }
+        const uint32_t loads = levelLoadsDone();
+        ASSERT_TRUE(c.resume()) << c.name;
+        clock.settle();
+        waitForLoadLevel();
+        EXPECT_EQ(currentLevel.load(), 0) << c.name;
+        EXPECT_EQ(loadedLevel.load(), 0) << c.name;
+        EXPECT_EQ(levelLoadsDone(), loads + (c.packPlayed ? 1u : 0u)) << c.name;
+        if (c.packPlayed) {
+            EXPECT_EQ(levelNameText, levelName(Language::French, 0)) << c.name;
+        }
+        EXPECT_EQ(playerCell.load(), block) << c.name;
+        // Frames go by: the level is there to be played, not counted finished.
+        for (int frame = 0; frame < 20; ++frame) EXPECT_EQ(completionStep(), CompletionOutcome::None) << c.name;
+        EXPECT_EQ(progress.load(), 0) << c.name;
+        EXPECT_EQ(progressToStore(), 0) << c.name;
+    }
+}
+
 // A record belongs to what the level is: a copy under another name finds it, an edit
 // (another budget) starts afresh, and built-in records are untouched.
 TEST_F(CustomLevels, RecordsFollowTheLevelsContent) {
