@@ -17,6 +17,7 @@ with wave.open(sys.argv[1], "wb") as out:
 PY
 cp "$RES/music.wav" "$WORK/silent.wav"
 
+enable_extras action-sounds win-banner
 PITCHES=(step=300 crumble=140 boost=587 slide=1175 door=233 teleport=1568 undo=466 lost=349 win=523)
 
 # Keys one by one, far enough apart that each one's sounds have ended before the next.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The aids as a player meets them on level 1: five steps right strand the two floors below
 # the row, the dead-end notice shows within a second, Backspace takes the step back and the
-# notice goes, and the rest of a solution finishes the level so that level 2 starts.
+# notice goes, and the rest of a solution finishes the level so that level 2 starts. The
+# notice is an extra: without it the lost level shows nothing until H asks.
 source "$(dirname "$0")/lib.sh"
 
 write_save "NAF500-1"
+enable_extras dead-end-notice
 start_and_wait
 start_new_game
 
@@ -57,6 +59,19 @@ changed=$(compare -metric AE "$WORK/number-1.png" "$WORK/number-2.png" null: 2>&
 check "level 2 started: the level number changed ($changed pixels)" [ "${changed%% *}" -gt 20 ]
 check "no notice on the new level" notice_gone
 
+close_game
+check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
+
+# A new player (the notice's extra off): the lost level says nothing by itself, and H
+# answers with the notice.
+rm -f "$EXTRAS"
+write_save "NAF500-1"
+start_and_wait
+start_new_game
+press Right Right Right Right Right
+check "no notice unasked on the lost level" holds_for 2 notice_gone
+press h
+check "H on the lost level shows the notice" wait_until 3 notice_shown
 close_game
 check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 log "passed"

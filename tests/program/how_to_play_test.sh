@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# How to play, as a new player meets it: over the first level of a new game, the goal and
-# the keys; the first key only closes it (the block stays), and a file beside the records
-# remembers it, so the next start goes straight to play. The legend's F1 shows it again.
+# How to play, as a player who switched its extra on meets it: over the first level of a
+# new game, the goal and the keys; the first key plays (the block moves) and closes it, and
+# a file beside the records remembers it, so the next start goes straight to play. The
+# legend's F1 shows it again, and then the key that closes it goes no further.
 source "$(dirname "$0")/lib.sh"
 
-rm -f "$HOW_TO_PLAY_SEEN"
 write_save "NAF500-1"
+enable_extras how-to-play
 
 panel=(130 130 700 330)
 title=(300 140 360 46)    # "Comment jouer", size 36, centred
@@ -17,9 +18,6 @@ overlay_shown() {
     overlay_in "$file" && shown=$file
 }
 overlay_gone() { ! overlay_in "$(shot gone)"; }
-block_on_start() {  # level 1 starts on column 10 of row 9
-    pixel_near "$(pixel "$1" $((10 * 32 + 16)) $((9 * 32 + 16)))" 255 255 255 100
-}
 
 start_and_wait
 start_new_game
@@ -30,7 +28,7 @@ check "the player's file remembers it" [ -f "$HOW_TO_PLAY_SEEN" ]
 
 press Right
 check "a key closes it" wait_until 3 overlay_gone
-check "that key did not move the block" block_on_start "$(shot after)"
+check "that key moved the block" wait_until 3 block_on 11 9
 close_game
 check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 

@@ -15,10 +15,8 @@ RES="$WORK/Ressources"
 SAVE="$RES/save.sav"
 cp -r "$VELMORA_RESSOURCES" "$RES"
 rm -f "$SAVE"  # every test starts as a first run unless it writes a save file itself
-# A player who has seen how to play: its overlay would take the first key of every test.
-# The tests of the overlay itself remove this file.
 HOW_TO_PLAY_SEEN="$RES/howtoplay.sav"
-printf 'velmora-how-to-play 1\n' >"$HOW_TO_PLAY_SEEN"
+EXTRAS="$RES/extras.sav"
 
 GAME_PID=""
 XVFB_PID=""
@@ -108,7 +106,13 @@ fresh_ressources() {
     rm -rf "$RES"
     cp -r "$VELMORA_RESSOURCES" "$RES"
     rm -f "$SAVE"
-    printf 'velmora-how-to-play 1\n' >"$HOW_TO_PLAY_SEEN"
+}
+
+# Switches extras on, as the options screen would: a new player has every one off, so a
+# test of an extra says which it needs.
+enable_extras() {  # enable_extras name...
+    local name
+    for name in "$@"; do printf '%s on\n' "$name" >>"$EXTRAS"; done
 }
 
 # Counts the windows shown on the display from now on (see windows_shown).

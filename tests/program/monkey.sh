@@ -13,7 +13,7 @@ seed=${VELMORA_MONKEY_SEED:-$$}
 RANDOM=$seed
 log "replay with VELMORA_MONKEY_SEED=$seed"
 
-keys=(Left Right Up Down Return Escape m r k z q s d w a)
+keys=(Left Right Up Down Return Escape m r k z q s d w a F3)
 random_key() { echo "${keys[RANDOM % ${#keys[@]}]}"; }
 
 # One random action. The pauses between actions are part of the randomness: some keys
@@ -89,6 +89,11 @@ while [ "$(now_ms)" -lt "$deadline" ]; do
     fi
     # Half the runs go on from the save the last one wrote.
     if [ "$runs" -eq 1 ] || [ $((RANDOM % 2)) -eq 0 ]; then write_save "${saves[RANDOM % ${#saves[@]}]}"; fi
+    # Half the runs with every extra on (the options screen on F3 switches them too).
+    rm -f "$EXTRAS"
+    if [ $((RANDOM % 2)) -eq 0 ]; then
+        enable_extras how-to-play moves-counter new-tile-note dead-end-notice win-banner action-sounds closing-panel
+    fi
     behind_pid=""
     if [ "$kind" -eq 1 ]; then
         # Two games in one folder: the one behind stays in its menu, the other gets the keys.

@@ -15,6 +15,7 @@ note_gone() { at_most "$(note_share "$(shot "$1")")" 0.0005; }
 never_shown() { holds_for "$2" note_gone "$1"; }  # never_shown name seconds
 
 write_save "NAF500-1"
+enable_extras new-tile-note
 start_and_wait
 press Return
 check "the note on the first level" wait_until 3 note_shown first

@@ -11,6 +11,7 @@ solution=$(stored_solution 0)
 [ -n "$solution" ] || fail "no stored solution for level 1"
 
 write_save "NAF500-1"
+enable_extras moves-counter
 start_and_wait
 press Return
 

@@ -6,6 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 
 write_save "NAF500-1"
+enable_extras win-banner
 start_and_wait
 start_new_game
 

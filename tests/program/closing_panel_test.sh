@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The end of the game: level 30 won, the menu follows with the closing screen over it
-# (thirty levels solved, the moves against par, the stars); a key takes it away and leaves
-# the menu as it was.
+# The end of the game with the closing panel's extra on: level 30 won, the menu follows
+# with the panel over it (thirty levels solved, the moves against par, the stars); the
+# menu's first key acts (Down moves the bar) and takes the panel away.
 source "$(dirname "$0")/lib.sh"
 
 # The font's width of a line and the game's differ by a few pixels a letter (their
 # rounding of advances), so widths are compared within a twelfth.
 
 write_save "NAF5029"  # Continue takes up level 30
+enable_extras closing-panel
 start_and_wait
 press_until 10 Return in_play || fail "Continue did not start level 30"
 # Its load is over once the block stands on the start cell.
@@ -36,6 +37,7 @@ press Down
 check "a key takes it away" wait_until 3 closing_gone
 after=$(shot after)
 check "the menu shows beneath" menu_title "$after"
+check "and the key moved its bar to New game" orange "$(pixel "$after" 700 224)"
 close_game
 check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 log "passed"
