@@ -1,5 +1,5 @@
 #pragma once
-// The last level won, as the win banner and the closing screen tell it. Main thread only.
+// The last level won, as the win banner and the closing panel tell it. Main thread only.
 #include <cstdint>
 #include <optional>
 

@@ -61,7 +61,7 @@ enum class Layer {
     LevelNumber,
     Help,
     MovesLeft,
-    // Over the specified layers.
+    // Over the screen's own layers.
     MovesMade,
     NewKindsNote,
     Legend,

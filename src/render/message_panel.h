@@ -1,6 +1,6 @@
 #pragma once
 // A dark panel with centred lines of text, and a star before the first line when asked:
-// what the how-to-play overlay, the win banner and the closing screen are drawn with.
+// what the how-to-play overlay, the win banner and the closing panel are drawn with.
 // Laid out once when its contents change.
 #include "render/text_batch.h"
 

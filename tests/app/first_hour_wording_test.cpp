@@ -1,5 +1,5 @@
 // What the overlays of the first hour say: the win banner's line, its star and record,
-// the closing screen's totals, and the move letters of each keyboard layout.
+// the closing panel's totals, and the move letters of each keyboard layout.
 #include "app/closing_panel.h"
 #include "app/how_to_play.h"
 #include "app/win_banner.h"
@@ -38,7 +38,7 @@ TEST(WinBanner, TellsTheMovesAgainstParWithAStarAndABeatenRecord) {
     }
 }
 
-TEST(ClosingScreen, TotalsCountOnlyFinishedLevelsAndStarsAtPar) {
+TEST(ClosingPanel, TotalsCountOnlyFinishedLevelsAndStarsAtPar) {
     std::array<std::optional<int32_t>, 30> fewest{};
     EXPECT_EQ(gameTotals(fewest).moves, 0);
     fewest[0] = levelPar(0);

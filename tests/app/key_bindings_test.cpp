@@ -36,7 +36,7 @@ constexpr std::array kExpected{
     Row{Key::A, {A::None, A::None, A::None}, {A::None, A::None, A::MoveLeft}},
     Row{Key::R, {A::None, A::None, A::RestartLevel}, {A::None, A::None, A::RestartLevel}},
     Row{Key::K, {A::None, A::SkipLevel, A::SkipLevel}, {A::None, A::SkipLevel, A::SkipLevel}},
-    // The aids, in play only, on keys the specified game leaves unused.
+    // The aids, in play only, on keys the game otherwise leaves unused.
     Row{Key::Backspace, {A::None, A::None, A::Undo}, {A::None, A::None, A::Undo}},
     Row{Key::U, {A::None, A::None, A::Undo}, {A::None, A::None, A::Undo}},
     Row{Key::H, {A::None, A::None, A::Hint}, {A::None, A::None, A::Hint}},

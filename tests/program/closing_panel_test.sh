@@ -25,7 +25,7 @@ closing_gone() { ! closing_in "$(shot gone)"; }
 menu_title() { at_least "$(white_share "$1" 80 40 400 90)" 0.05; }
 
 play_letters "$(stored_solution 29)"
-check "the closing screen shows after level 30" wait_until 10 closing_shown
+check "the closing panel shows after level 30" wait_until 10 closing_shown
 want=$(font_width 30 "Trente niveaux résolus")
 got=$(text_width "$shown" 160 205 640 44)
 check "it reads \"Trente niveaux résolus\" (width $got, the font gives $want)" near "$got" "$want" $((want / 12))

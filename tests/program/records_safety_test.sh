@@ -13,9 +13,10 @@ start_level_one() { press_until 30 Return in_play || fail "New game did not star
 
 # Two games: B starts first and stays behind; A (on top, under the pointer) wins level 1
 # and closes; B then starts level 1 (so it meets tile kinds to keep), moves once and
-# closes last.
+# closes last. The kinds met are noted by the new-tile note, switched on for both.
 fresh_ressources
 write_save "NAF500-1"
+enable_extras new-tile-note
 start_game
 wait_for_window
 behind_pid=$GAME_PID
