@@ -1,13 +1,18 @@
 #include "app/how_to_play.h"
 
+#include "app/options/controls.h"
 #include "app/options/extras.h"
+#include "app/options/key_names.h"
 #include "app/play_screen.h"
 #include "core/game_state.h"
 #include "levels/kept_file.h"
 #include "levels/level_flow.h"
 
+#include <array>
 #include <chrono>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -24,6 +29,17 @@ bool english(Language language) { return language == Language::English; }
 // The letters beside the arrows, as the layout places them: up, left, down, right.
 const char* moveLetters(KeyboardLayout layout) {
     return layout == KeyboardLayout::Qwerty ? "W A S D" : "Z Q S D";
+}
+
+// The move keys bound anew by the player, up, left, down, right: the first key of each.
+std::string boundMoveKeys(Language language, KeyboardLayout layout) {
+    constexpr std::array<std::size_t, 4> kMoveRows{0, 2, 1, 3};
+    std::string keys;
+    for (const std::size_t row : kMoveRows) {
+        const std::vector<sf::Keyboard::Key> bound = keysOf(currentControls(), row, layout);
+        keys += (keys.empty() ? "" : " ") + (bound.empty() ? std::string("-") : keyLabel(bound.front(), language));
+    }
+    return keys;
 }
 
 } // namespace
@@ -59,11 +75,15 @@ void hideHowToPlay() {
 MessageContents howToPlayContents(Language language, KeyboardLayout layout) {
     const bool en = english(language);
     const std::string letters = moveLetters(layout);
+    const bool ownKeys = currentControls() == Controls{};
     return {{
         {en ? "How to play" : "Comment jouer", 36},
         {en ? "Goal: visit every floor; a floor left behind turns to wall."
             : "But : passer sur chaque sol ; un sol quitt\xE9 devient un mur.", 22, true},
-        {(en ? "Move: the arrows or " : "D\xE9placer le bloc : les fl\xE8" "ches ou ") + letters, 22},
+        {ownKeys ? (en ? "Move: the arrows or " : "D\xE9placer le bloc : les fl\xE8" "ches ou ") + letters
+                 : (en ? "Move (up, left, down, right): " : "D\xE9placer (haut, gauche, bas, droite) : ") +
+                       boundMoveKeys(language, layout),
+         22},
         {en ? "Undo: Backspace or U      Hint: H" : "Annuler : Retour arri\xE8re ou U      Indice : H", 22},
         {en ? "Legend of the tiles: F1      Restart: R" : "L\xE9gende des cases : F1      Recommencer : R", 22},
         {en ? "Menu: Escape      Sound on / off: M" : "Menu : Echap      Son : M", 22},

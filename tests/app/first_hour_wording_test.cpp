@@ -1,6 +1,7 @@
 // What the overlays of the first hour say: the win banner's line, its star and record,
 // the closing panel's totals, and the move letters of each keyboard layout.
 #include "app/closing_panel.h"
+#include "app/options/controls.h"
 #include "app/how_to_play.h"
 #include "app/win_banner.h"
 #include "levels/par.h"
@@ -60,6 +61,18 @@ TEST(HowToPlay, NamesTheMoveLettersOfTheLayoutInUse) {
     EXPECT_NE(moveLine(Language::French, KeyboardLayout::Azerty).find("Z Q S D"), std::string::npos);
     EXPECT_NE(moveLine(Language::English, KeyboardLayout::Qwerty).find("W A S D"), std::string::npos);
     EXPECT_NE(moveLine(Language::English, KeyboardLayout::Qwerty).find("arrows"), std::string::npos);
+}
+
+// Keys the player bound anew are the ones it names.
+TEST(HowToPlay, NamesTheMoveKeysThePlayerBound) {
+    Controls bound;
+    for (const auto& [row, key] : {std::pair{0, sf::Keyboard::I}, {1, sf::Keyboard::K}, {2, sf::Keyboard::J},
+                                    {3, sf::Keyboard::L}})
+        bind(bound, static_cast<std::size_t>(row), Input::key(key));
+    setControls(bound);
+    const std::string line = howToPlayContents(Language::English, KeyboardLayout::Azerty).lines[2].text;
+    resetControls();
+    EXPECT_NE(line.find("I J K L"), std::string::npos) << line;
 }
 
 } // namespace
