@@ -1,6 +1,6 @@
 #include "app/action_sounds.h"
 
-#include "app/audio.h"
+#include "app/sound_files.h"
 
 namespace velmora {
 namespace {

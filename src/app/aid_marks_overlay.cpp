@@ -4,7 +4,6 @@
 #include "app/aids/notice_text.h"
 #include "app/legend.h"
 #include "app/options/extras.h"
-#include "app/play_screen.h"
 #include "core/game_state.h"
 #include "levels/settings.h"
 #include "render/aid_overlay.h"
@@ -17,7 +16,7 @@ public:
     void build(const Scene& scene) override { buildAidOverlay(marks, scene.gameFont); }
 
     bool shownOver(const ScreenPart& shown) const override {
-        return &shown == &playScreen() && !legendShown();
+        return shown.shownWhen(Screen::Play) && !legendShown();
     }
 
     void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override {

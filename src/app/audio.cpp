@@ -1,21 +1,12 @@
 #include "app/audio.h"
 
 #include "core/events.h"
-#include "core/regular_file.h"
 #include "core/ressource_paths.h"
 
 #include <AL/alc.h>
-#include <SFML/Audio/InputSoundFile.hpp>
 
 namespace velmora {
 namespace {
-
-// Decoding the file needs no audio device, unlike loading it into OpenAL: this tells a
-// broken file apart from a machine without sound output.
-bool decodes(const std::string& path) {
-    sf::InputSoundFile file;
-    return file.openFromFile(path);
-}
 
 std::optional<FileFailure> failureOf(const char* path) {
     std::string problem = soundFileProblem(path);
@@ -28,25 +19,6 @@ std::optional<FileFailure> failureOf(const char* path) {
 // The library opens the device and makes its context current with its first audio
 // object, and leaves no context when no device could be opened.
 bool audioDeviceOpen() { return alcGetCurrentContext() != nullptr; }
-
-std::string soundFileProblem(const std::string& path) {
-    std::string problem = fileProblem(path);
-    if (problem.empty() && !decodes(path)) problem = "not a sound file the game can read";
-    return problem;
-}
-
-bool loadSoundFile(sf::SoundBuffer& buffer, const std::string& path) {
-    if (!soundFileProblem(path).empty()) return false;
-    // Can only fail for want of a device now; the game then plays on without sound.
-    buffer.loadFromFile(path);
-    return true;
-}
-
-bool openMusicFile(sf::Music& music, const std::string& path) {
-    if (!soundFileProblem(path).empty()) return false;
-    music.openFromFile(path);
-    return true;
-}
 
 std::optional<FileFailure> startAudio(Audio& audio) {
     if (!loadSoundFile(audio.pickupBuffer, ressource::kPickupSound)) return failureOf(ressource::kPickupSound);

@@ -2,6 +2,7 @@
 // The music, the two sounds and the sounds of the player's actions. One key mutes and restores them all; the music's volume
 // is the mute state (100 on, 0 muted), so there is no flag to keep in step with it.
 #include "app/action_sounds.h"
+#include "app/sound_files.h"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
@@ -38,15 +39,6 @@ struct FileFailure {
     std::string file;
     std::string reason;
 };
-
-// Why `path` cannot be loaded as a sound or music, or an empty string when it can.
-std::string soundFileProblem(const std::string& path);
-
-// Loads a sound from `path`. False only when the file is missing or does not decode: a
-// file that decodes is accepted even where no audio device exists, and then plays silently.
-bool loadSoundFile(sf::SoundBuffer& buffer, const std::string& path);
-// Opens streamed music from `path`, with the same rule as loadSoundFile.
-bool openMusicFile(sf::Music& music, const std::string& path);
 
 // Loads both sounds at their volume and starts the looping music (only where a device
 // opened). Names the first of the three files that is missing or does not decode; the

@@ -1,6 +1,6 @@
 #include "app/editor_help.h"
 
-#include "app/editor_screen.h"
+#include "app/editor_palette.h"
 #include "app/editor_session.h"
 #include "app/editor_wording.h"
 #include "core/tile_codes.h"
@@ -33,7 +33,7 @@ constexpr unsigned kLegendSize = 15;
 
 class EditorHelpOverlay final : public ScreenPart {
 public:
-    bool shownOver(const ScreenPart& screen) const override { return shown && &screen == &editorScreen(); }
+    bool shownOver(const ScreenPart& screen) const override { return shown && editor::isShown() && screen.shownWhen(Screen::Menu); }
 
     // Any input closes it and goes no further.
     Action actionFor(Input input, KeyboardLayout) const override {

@@ -334,10 +334,6 @@ private:
 
 } // namespace
 
-int paletteSize() { return static_cast<int>(kLevelLegend.size()); }
-
-int32_t paletteCode(int index) { return kLevelLegend[static_cast<std::size_t>(index)].code; }
-
 sf::FloatRect palettePlace(int index) {
     return {kPaletteLeft + kPaletteStep * static_cast<float>(index), kPaletteTop, kPaletteSide, kPaletteSide};
 }

@@ -2,15 +2,14 @@
 // The level editor's screen: the drawing where play draws the board, the palette in the
 // top row, the selected tile and the status in the bottom row (rows 0 and 19 stay
 // background in every level, so nothing of the level is hidden). Main thread only.
+#include "app/editor_palette.h"
 #include "app/screen_part.h"
 
 namespace velmora {
 
 ScreenPart& editorScreen();
 
-// The palette: every tile of the legend, in legend order, and where each is drawn.
-int paletteSize();
-int32_t paletteCode(int index);
+// Where each tile of the palette (app/editor_palette.h) is drawn.
 sf::FloatRect palettePlace(int index);
 
 } // namespace velmora

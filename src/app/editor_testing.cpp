@@ -1,7 +1,6 @@
 #include "app/editor_testing.h"
 
 #include "app/editor_session.h"
-#include "app/play_screen.h"
 #include "levels/level_flow.h"
 
 namespace velmora {
@@ -10,7 +9,7 @@ namespace {
 class EditorTestingOverlay final : public ScreenPart {
 public:
     bool shownOver(const ScreenPart& screen) const override {
-        return editor::isTesting() && &screen == &playScreen();
+        return editor::isTesting() && screen.shownWhen(Screen::Play);
     }
 
     Action actionFor(Input input, KeyboardLayout) const override {

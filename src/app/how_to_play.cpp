@@ -3,7 +3,6 @@
 #include "app/options/controls.h"
 #include "app/options/extras.h"
 #include "app/options/key_names.h"
-#include "app/play_screen.h"
 #include "core/game_state.h"
 #include "levels/kept_file.h"
 #include "levels/level_flow.h"
@@ -105,7 +104,7 @@ public:
     }
 
     bool shownOver(const ScreenPart& screen) const override {
-        return shown && &screen == &playScreen();
+        return shown && screen.shownWhen(Screen::Play);
     }
 
     // Asked for from the legend, any key closes it and goes no further. Shown by itself on

@@ -1,7 +1,5 @@
 #include "app/key_bindings.h"
 
-#include "app/screens.h"
-
 namespace velmora {
 
 Action actionIn(std::span<const Binding> table, Input input, KeyboardLayout layout) {
@@ -10,10 +8,6 @@ Action actionIn(std::span<const Binding> table, Input input, KeyboardLayout layo
         if (binding.input == input && inLayout) return binding.action;
     }
     return Action::None;
-}
-
-Action actionFor(sf::Keyboard::Key key, KeyboardLayout layout, Screen screen) {
-    return screenShownFor(screen).actionFor(Input::key(key), layout);
 }
 
 } // namespace velmora

@@ -99,8 +99,4 @@ constexpr Binding onPad(PadButton button, Action action) {
 // The action `input` is bound to in `table` with `layout`; Action::None when unbound.
 Action actionIn(std::span<const Binding> table, Input input, KeyboardLayout layout);
 
-// The action of `key` on the screen `screen` names, with `layout`; Action::None for
-// keys the game ignores there.
-Action actionFor(sf::Keyboard::Key key, KeyboardLayout layout, Screen screen);
-
 } // namespace velmora

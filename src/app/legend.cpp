@@ -4,7 +4,6 @@
 #include "app/legend_rows.h"
 #include "app/options/controls.h"
 #include "app/overlay_wording.h"
-#include "app/play_screen.h"
 #include "core/game_state.h"
 #include "core/tile_kinds.h"
 #include "levels/catalogue.h"
@@ -59,7 +58,7 @@ public:
     // The legend belongs to the level in play: a fade, the menu or another level closes it.
     // It is built once each time it opens, from the board as it is then.
     void update(Scene& scene, const FrameInfo& info, const ScreenPart& screen) override {
-        if (&screen != &playScreen() || info.fadeAlpha > 0) hideLegend();
+        if (!screen.shownWhen(Screen::Play) || info.fadeAlpha > 0) hideLegend();
         if (!legend.shown || legend.built) return;
         buildLegend(scene);
         legend.built = true;

@@ -1,4 +1,5 @@
 #include "app/menu.h"
+#include "app/resolution.h"
 
 #include "core/game_state.h"
 #include "levels/catalogue.h"
@@ -90,7 +91,6 @@ void switchLanguage() {
 
 int32_t menuCursor = kStartEntry;
 MenuBarPosition menuBarPosition = barPlaceOf(kStartEntry);
-std::array<std::string, kMenuEntryCount> menuEntries{};
 
 void resetMenu() {
     placeCursor(kStartEntry);

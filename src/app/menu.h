@@ -2,8 +2,8 @@
 // The main menu: seven entries, a highlight bar, and the four options that take effect at
 // once. Main thread only. The app copies the texts (Windows-1252 bytes) and the bar position
 // onto the drawn objects each frame.
-#include "app/resolution.h"
-#include "render/scene.h"  // kMenuEntryCount: the drawn entries and these are the same seven
+#include "app/menu_entries.h"
+#include "app/window_size.h"
 
 #include <array>
 #include <cstdint>
@@ -12,16 +12,6 @@
 
 namespace velmora {
 
-enum class MenuEntry : int32_t {
-    Continue = 0,
-    NewGame = 1,
-    Colours = 2,
-    Keyboard = 3,
-    Language = 4,
-    Resolution = 5,
-    Quit = 6,
-};
-
 struct MenuBarPosition {
     float x;
     float y;
@@ -29,7 +19,6 @@ struct MenuBarPosition {
 
 extern int32_t menuCursor;                                   // 0..6
 extern MenuBarPosition menuBarPosition;                      // top-left of the bar
-extern std::array<std::string, kMenuEntryCount> menuEntries;  // as the options set them
 
 // The cursor on New game, the bar at its place and no entry texts: the state before
 // start-up applies the settings (tests).

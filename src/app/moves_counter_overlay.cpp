@@ -2,7 +2,6 @@
 
 #include "app/options/extras.h"
 #include "app/overlay_wording.h"
-#include "app/play_screen.h"
 #include "core/move_count.h"
 #include "levels/settings.h"
 #include "render/overlay_texts.h"
@@ -22,7 +21,7 @@ struct MovesShown {
 class MovesCounterOverlay final : public ScreenPart {
 public:
     bool shownOver(const ScreenPart& shown) const override {
-        return extraOn(Extra::MovesCounter) && &shown == &playScreen();
+        return extraOn(Extra::MovesCounter) && shown.shownWhen(Screen::Play);
     }
 
     void update(Scene& scene, const FrameInfo&, const ScreenPart&) override {

@@ -2,7 +2,6 @@
 
 #include "app/options/extras.h"
 #include "app/overlay_wording.h"
-#include "app/play_screen.h"
 #include "core/tile_kinds.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
@@ -33,7 +32,7 @@ public:
     // Off, it notes nothing either: the kinds met meanwhile still get their note once it
     // is switched on.
     bool shownOver(const ScreenPart& shown) const override {
-        return extraOn(Extra::NewTileNote) && &shown == &playScreen();
+        return extraOn(Extra::NewTileNote) && shown.shownWhen(Screen::Play);
     }
 
     void update(Scene& scene, const FrameInfo& info, const ScreenPart&) override {

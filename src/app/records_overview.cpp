@@ -3,7 +3,6 @@
 #include "app/audio.h"
 #include "app/level_won.h"
 #include "app/overlay_wording.h"
-#include "app/selection_screen.h"
 #include "core/move_count.h"
 #include "levels/catalogue.h"
 #include "levels/keeping.h"
@@ -55,7 +54,7 @@ public:
     void build(const Scene& scene) override { font_ = &scene.gameFont; }
 
     bool shownOver(const ScreenPart& shown) const override {
-        return overview.open && &shown == &selectionScreen();
+        return overview.open && shown.shownWhen(Screen::Selection);
     }
 
     Action actionFor(Input input, KeyboardLayout layout) const override {

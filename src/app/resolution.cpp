@@ -1,6 +1,6 @@
 #include "app/resolution.h"
 
-#include "app/menu.h"
+#include "app/menu_entries.h"
 #include "levels/settings.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "app/how_to_play.h"
 #include "app/options/extras.h"
-#include "app/play_screen.h"
 #include "levels/level_flow.h"
 
 #include <string>
@@ -58,7 +57,7 @@ public:
     void follow(const FrameInfo&) override { updateWinBanner(BannerClock::now()); }
 
     bool shownOver(const ScreenPart& screen) const override {
-        return extraOn(Extra::WinBanner) && &screen == &playScreen() && !levelLoading.load() &&
+        return extraOn(Extra::WinBanner) && screen.shownWhen(Screen::Play) && !levelLoading.load() &&
                !howToPlayShown() &&
                winBannerShown(BannerClock::now());
     }

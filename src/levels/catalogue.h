@@ -5,6 +5,7 @@
 // replaced at any time, and every reference handed out stays valid for the whole run.
 #include "core/board.h"
 #include "core/teleport_pairs.h"
+#include "levels/level_count.h"
 #include "levels/settings.h"
 
 #include <array>
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace velmora {
-
-inline constexpr int kLevelCount = 30;
-inline constexpr int32_t kLastLevel = kLevelCount - 1;
 
 using LevelGrid = std::array<int32_t, kCellCount>;
 

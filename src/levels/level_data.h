@@ -1,7 +1,7 @@
 #pragma once
 // The thirty built-in level files, embedded at build time once the build has read and
 // checked them; the catalogue reads them with the same reader at start-up.
-#include "levels/catalogue.h"
+#include "levels/level_count.h"
 
 #include <array>
 #include <string_view>

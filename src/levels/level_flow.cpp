@@ -8,7 +8,7 @@
 #include "core/tile_codes.h"
 #include "core/worker.h"
 #include "levels/catalogue.h"
-#include "levels/selection.h"
+#include "levels/selection_limits.h"
 #include "levels/settings.h"
 
 #include <algorithm>

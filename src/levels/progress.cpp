@@ -6,17 +6,9 @@
 #include "levels/selection.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace velmora {
 namespace {
-
-// The highest level reached at the moment progressIsHighest was last cleared (start-up,
-// Continue, starting a level from the selection). In play the flag is clear but completions
-// raise `progress` to the level reached, so the flag alone cannot say whether the highest
-// level is `progress` or `progress` + 1; the save file needs the true one, or every
-// start and quit would cost the player a level.
-std::atomic<int32_t> highestWhenFlagCleared{-1};
 
 // Continue and Escape in the menu play on with the board as it stands, but a level from a
 // file has been played on it since: what the player left is gone, and an empty board there
@@ -31,33 +23,10 @@ bool resumeAfresh(int32_t level) {
 
 } // namespace
 
-int32_t highestLevelReached() {
-    const int32_t value = progress.load();
-    if (value == -1) return -1;
-    return std::min(progressIsHighest.load() ? value : value + 1, kLastLevel);
-}
-
-int32_t progressToStore() {
-    const int32_t value = progress.load();
-    if (value == -1 || progressIsHighest.load()) return value;
-    return std::min(std::max(value, highestWhenFlagCleared.load()), kLastLevel);
-}
-
 int32_t progressToKeep() {
     const int32_t stored = progressToStore();
     const int32_t won = wonLevelFading();
     return won == -1 ? stored : std::max(stored, std::min(won + 1, kLastLevel));
-}
-
-void restoreProgress(int32_t saved) {
-    progress = saved;
-    progressIsHighest = false;
-    highestWhenFlagCleared = highestLevelReached();
-}
-
-void clearProgressIsHighest() {
-    highestWhenFlagCleared = highestLevelReached();
-    progressIsHighest = false;
 }
 
 bool leaveLevel() {

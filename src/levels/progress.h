@@ -1,30 +1,16 @@
 #pragma once
 // How far the player has come, and how play is left and taken up again: Escape during a
 // level, Continue, New game and Escape in the menu. Main thread only (key handling).
+#include "levels/progress_value.h"
+
 #include <cstdint>
 
 namespace velmora {
-
-// The highest level reached as the menu reads it: `progress` when progressIsHighest is
-// set, `progress` + 1 when it is clear, never above 29; -1 while there is no progress.
-int32_t highestLevelReached();
-
-// The level number the save file keeps: the highest level reached, also in the middle of
-// play, where the flag alone no longer tells (see progress.cpp); -1 without progress.
-int32_t progressToStore();
 
 // What the save keeps at this moment: progressToStore, and once a level is won the level
 // after it even while its fade still runs, as the fade's last frame would raise it, so
 // that a close (or a kill) during the fade never loses a won level.
 int32_t progressToKeep();
-
-// Start-up: `progress` as read from the save file (the stored number - 1, or -1), with
-// progressIsHighest clear.
-void restoreProgress(int32_t saved);
-
-// Continue and starting a level from the selection clear progressIsHighest through this,
-// so that the save file still knows the highest level reached.
-void clearProgressIsHighest();
 
 // Escape during a level, only while moves are accepted and the selection is closed:
 // progress becomes the larger of the highest level reached and the level left, and the

@@ -3,9 +3,8 @@
 #include "core/game_state.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
-#include "levels/progress.h"
+#include "levels/progress_value.h"
 
-#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -17,14 +16,6 @@ void reloadPreview() {
 }
 
 } // namespace
-
-int32_t selectionLimit() { return std::max(highestLevelReached(), 0); }
-
-void applyArrowRule() {
-    const int32_t picked = currentLevel.load();
-    leftArrowShown = picked > 0;
-    rightArrowShown = picked < selectionLimit();
-}
 
 void openSelection() {
     selectionOpen = true;
@@ -54,10 +45,6 @@ void confirmSelection() {
     movesEnabled = true;
     launchLoadLevel();
     showLevelName(currentLevel.load());
-}
-
-bool skipMayAdvancePreview() {
-    return !selectionOpen.load() || currentLevel.load() < kLastLevel;
 }
 
 } // namespace velmora

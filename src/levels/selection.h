@@ -7,24 +7,16 @@
 // nothing there, also after K has moved the preview on. K never moves the preview past
 // level 29 (the completion step asks skipMayAdvancePreview()), so a level is always shown
 // while the selection is open and the menu never opens with the selection still open.
+#include "levels/selection_limits.h"
+
 #include <cstdint>
 
 namespace velmora {
-
-// The last index the choice may reach: the highest level reached (0..29).
-int32_t selectionLimit();
-
-// leftArrowShown exactly when the picked level is above 0, rightArrowShown exactly when
-// it is below the limit.
-void applyArrowRule();
 
 void openSelection();
 void stepSelectionLeft();   // Left arrow: reloads the preview even at index 0
 void stepSelectionRight();  // Right arrow: reloads the preview even at the limit
 void confirmSelection();    // Return: plays the picked level from its start
 
-// For the completion step while the selection is open: true when a skip may move the
-// preview on to the next level, false on level 29, where there is no next level to show.
-bool skipMayAdvancePreview();
 
 } // namespace velmora

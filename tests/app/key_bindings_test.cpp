@@ -12,6 +12,11 @@ namespace {
 using Key = sf::Keyboard::Key;
 using A = Action;
 
+// What `key` does on the screen the game's variables name.
+Action actionFor(Key key, KeyboardLayout layout, Screen screen) {
+    return screenShownFor(screen).actionFor(Input::key(key), layout);
+}
+
 // One row per key: what it does in the menu, the selection and play, first with the
 // AZERTY layout, then with QWERTY.
 struct Row {
