@@ -104,11 +104,12 @@ LevelFileReading readLevelFileAt(const fs::path& path) {
 LevelText readLevelText(const fs::path& path) {
     const OpenedFile opened = openRegularFile(path);
     if (opened.state == FileState::Missing) return {};
-    if (opened.state != FileState::Regular) return {std::nullopt, openProblem(opened)};
+    if (opened.state != FileState::Regular) return {std::nullopt, openProblem(opened), std::nullopt};
+    const std::optional<FileStamp> stamp = stampOfOpenFile(opened.fd);
     FileText file = readCapped(opened.fd);
     ::close(opened.fd);
-    if (file.refusal) return {std::nullopt, file.refusal};
-    return {std::move(file.text), std::nullopt};
+    if (file.refusal) return {std::nullopt, file.refusal, stamp};
+    return {std::move(file.text), std::nullopt, stamp};
 }
 
 LevelSource readLevelSource(const fs::path& path) {

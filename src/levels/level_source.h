@@ -2,6 +2,7 @@
 // Level files from outside the game: one file, or a folder of `*.lvl` files played as a
 // pack in file-name order. Whatever the path holds (a FIFO, a link loop, a huge or binary
 // file, a file that vanishes while read) the answer is levels or sentences, at once.
+#include "core/file_stamp.h"
 #include "levels/level_file.h"
 
 #include <cstddef>
@@ -45,6 +46,7 @@ LevelSource readLevelSource(const std::filesystem::path& path);
 struct LevelText {
     std::optional<std::string> text;
     std::optional<std::string> refusal;
+    std::optional<FileStamp> stamp;  // the file read, for the editor to see a later write
 };
 LevelText readLevelText(const std::filesystem::path& path);
 
