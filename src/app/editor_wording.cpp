@@ -55,7 +55,8 @@ constexpr std::array kTileNames{
 };
 
 // The reader's sentences the editor can meet, by how they begin or what they hold, and
-// their French: the drawing's own faults (its name and budget are typed in checked).
+// their French: the drawing's own faults (its name and budget are typed in checked), and
+// those of the file's lines a save keeps as they stood.
 struct ProblemWording {
     const char* part;
     bool atStart;
@@ -71,6 +72,12 @@ constexpr std::array kProblemWordings{
     ProblemWording{"is not closed in by walls", false, "une case n'est pas ferm\xE9" "e par des murs"},
     ProblemWording{"holds no teleporter", false, "une paire nomme une case sans t\xE9l\xE9porteur"},
     ProblemWording{"is already paired", false, "un t\xE9l\xE9porteur est d\xE9j\xE0 dans une autre paire"},
+    // Lines of the file the editor keeps as they stood.
+    ProblemWording{"unknown header", true,
+                   "un en-t\xEAte inconnu ; les en-t\xEAtes sont name, name.en, moves et teleport"},
+    ProblemWording{"a second '", true, "un en-t\xEAte en double : seul le premier compte"},
+    ProblemWording{"a header line after the grid", true, "un en-t\xEAte apr\xE8s la grille ; il vient avant"},
+    ProblemWording{"the line is longer than", true, "une ligne de plus de 1000 caract\xE8res"},
 };
 
 std::string cellText(int cell) {

@@ -284,7 +284,11 @@ TEST(EditorWording, EveryProblemOfADrawingIsSaidInFrench) {
     std::vector<LevelFault> faults = paired.problems();
     LevelDraft empty;
     for (const LevelFault& fault : empty.problems()) faults.push_back(fault);  // no start
-    ASSERT_GE(faults.size(), 8u);
+    // The lines a save keeps as they stood, which the reader finds fault with.
+    const LevelReading kept = readLevelFile("author: Ada\nname: A\nname: B\n" + std::string(1001, 'x') + ":\n" +
+                                            writeLevelFile(empty.level()) + "moves: 3\n");
+    for (const LevelFault& fault : LevelDraft(kept.level, kept.layout).problems()) faults.push_back(fault);
+    ASSERT_GE(faults.size(), 12u);
     for (const LevelFault& fault : faults) {
         const std::string french = problemSentence(Language::French, fault);
         EXPECT_EQ(french.find(fault.sentence), std::string::npos) << fault.sentence;
