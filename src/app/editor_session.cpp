@@ -150,7 +150,6 @@ void acceptPrompt() {
     drawingChanged();
 }
 
-
 void ask(EditorPromptKind kind, std::string typed) {
     session.pairingFrom.reset();
     session.prompt = Prompt{kind, std::move(typed)};

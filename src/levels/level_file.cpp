@@ -127,6 +127,11 @@ void Reader::readLine(int number, std::string_view bytes) {
     const std::u32string& line = decoded.text;
     if (const auto bad = decoded.faultAt) {
         fault(number, static_cast<int>(std::min<std::size_t>(*bad, INT_MAX - 1)) + 1, "invalid UTF-8");
+        // A comment typed in another encoding is still a comment: written again as it stood.
+        if (bytes.starts_with(';')) {
+            place(LevelLayout::Slot::Kept, bytes);
+            return;
+        }
         lose(LevelLoss::NotText, number);
         // The characters before the fault tell a header from a grid line.
         if (!headerColon(line) && rows_ < kRows) {

@@ -198,6 +198,7 @@ TEST(LevelFile, TheLayoutKeepsEveryLineTheLevelDoesNotOwn) {
         levelText(fixtureGrid(), "; made by hand\nname: X\n\nauthor: Ada\nmoves: 3\n; budget above\n"),
         levelText(fixtureGrid(), "name: X\nname: Y\nteleport: 6,5 8,5\nx-tool: 2\n") + "\n; the end\nname: late\n",
         levelText(commented, ";\n\n\n"),
+        levelText(fixtureGrid(), "; caf\xE9, in Latin-1\nname: X\n"),  // a fault, yet nothing lost
     };
     for (const auto& text : texts) {
         const LevelReading reading = readLevelFile(text);
