@@ -27,7 +27,7 @@ check "exit status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 
 # Each file the editor cannot keep whole: the first Ctrl+S asks and writes nothing; Escape
 # keeps the file; Return drops what the question named.
-head -c 3000 /dev/urandom | tr "\\n" x | fold -b -w 40 >"$WORK/binary.lvl"
+{ printf '\177ELF\2\1\1'; head -c 3000 /dev/zero | tr '\0' '\377'; } | fold -b -w 40 >"$WORK/binary.lvl"
 room_level '; one row too many\n' '####\n' >"$WORK/rows.lvl"
 room_level '' | sed '3s/$/oo/' >"$WORK/columns.lvl"
 for file in rows.lvl columns.lvl binary.lvl; do
