@@ -8,6 +8,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -69,17 +72,27 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
 }
 
 bool loadLevelsToPlay(const std::string& path) {
-    const LevelSource source = readLevelSource(path);
-    for (const std::string& fault : source.faults) std::fprintf(stderr, "%s\n", fault.c_str());
-    if (!source.faults.empty()) return false;
-    std::vector<LevelFile> levels;
-    std::vector<std::string> names;
-    for (const SourcedLevel& sourced : source.levels) {
-        levels.push_back(sourced.level);
-        names.push_back(fileNameAsLevelName(sourced.fileName));
-    }
+    const PlaySource play = startLevelSource(path);
+    for (const std::string& fault : play.start.faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    if (!play.start.faults.empty()) return false;
+    const SourcedLevel& first = play.start.levels.front();
     buildLevelTables();
-    setCustomLevels(levels, names);
+    // The pack's other files are read as play reaches them; one that cannot be played then
+    // is passed over, its faults on stderr, as the custom levels pass over such files.
+    auto rest = std::make_shared<PlaySource>(play);
+    auto next = std::make_shared<std::size_t>(0);
+    setCustomLevels({first.level}, {fileNameAsLevelName(first.fileName)},
+                    [rest, next]() -> std::optional<std::pair<LevelFile, std::string>> {
+                        while (*next < rest->rest.size()) {
+                            const std::size_t i = (*next)++;
+                            LevelSource source = readPackFile(rest->rest[i], rest->restNames[i]);
+                            for (const std::string& fault : source.faults) std::fprintf(stderr, "%s\n", fault.c_str());
+                            if (!source.levels.empty())
+                                return std::pair{std::move(source.levels.front().level),
+                                                 fileNameAsLevelName(rest->restNames[i])};
+                        }
+                        return std::nullopt;
+                    });
     return true;
 }
 

@@ -47,6 +47,10 @@ CustomLevelsRow rowOn(const LevelFolder& folder, const ListLine& line, const Rec
     }
     row.name = shownName(*level, language);
     row.inPack = line.pack >= 0;
+    if (!level->read) {
+        row.par = "...";
+        return row;
+    }
     if (level->problem) {
         row.problem = textForFont(level->problem->sentence);
         return row;
@@ -73,6 +77,10 @@ std::string detailOn(const LevelFolder& folder, const ListLine& line, Language l
 std::optional<LinePlay> playOn(const LevelFolder& folder, const ListLine& line) {
     const FolderLevel* picked = levelOn(folder, line);
     if (picked && !picked->level) return std::nullopt;
+    // A pack plays whole: not before each of its files is read.
+    if (line.pack >= 0)
+        for (const FolderLevel& level : packOf(folder, line).levels)
+            if (!level.read) return std::nullopt;
     LinePlay play;
     const auto add = [&](const FolderLevel& level) {
         play.levels.push_back(*level.level);

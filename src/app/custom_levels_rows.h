@@ -40,7 +40,8 @@ std::string detailOn(const LevelFolder& folder, const ListLine& line, Language l
 
 // What playing a line plays: the playable levels of its pack (a loose level alone), with
 // their file names, and the place of the first to play among them; nothing when the line
-// is a file that cannot be played, or a pack without a playable level.
+// is a file that cannot be played (or not read yet), or a pack without a playable level (or
+// with a file not read yet).
 struct LinePlay {
     std::vector<LevelFile> levels;
     std::vector<std::string> fileNames;

@@ -8,6 +8,7 @@
 #include "app/level_pars.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
+#include "levels/level_folder_reading.h"
 #include "levels/records.h"
 #include "render/custom_levels_panel.h"
 
@@ -55,6 +56,7 @@ struct ScreenState {
     LevelFolder folder;
     std::string where;           // the folder's full path, as an empty page names it
     std::vector<ListLine> lines;
+    std::optional<fs::path> pickedPath;  // picked again once the folder's new listing comes
     int picked = 0;
     int firstShown = 0;
     int pointed = -1;            // the line under the pointer, -1 for none
@@ -63,11 +65,16 @@ struct ScreenState {
     bool shownLastFrame = false;
 } state;
 
-// Never destroyed: the way out stops it from an exit handler, which may run after the
+// Never destroyed: the way out stops them from an exit handler, which may run after the
 // static objects are gone.
 ParSearch& pars() {
     static ParSearch& search = *new ParSearch;
     return search;
+}
+
+LevelFolderReading& folderReading() {
+    static LevelFolderReading& reading = *new LevelFolderReading;
+    return reading;
 }
 
 void keepPickedInView() {
@@ -78,23 +85,29 @@ void keepPickedInView() {
     state.firstShown = std::clamp(state.firstShown, 0, std::max(0, count - kRowsShown));
 }
 
-// Reads the folder again, keeps the line picked where it still stands, and asks for the
-// pars not known yet.
+// Reads the folder again, on its worker: the lines shown stay until its new listing comes.
 void readFolderAgain() {
-    std::optional<fs::path> pickedPath;
+    state.pickedPath.reset();
     if (state.picked >= 0 && state.picked < static_cast<int>(state.lines.size()))
-        pickedPath = pathOn(state.folder, state.lines[static_cast<std::size_t>(state.picked)]);
-    state.folder = readLevelFolder();
+        state.pickedPath = pathOn(state.folder, state.lines[static_cast<std::size_t>(state.picked)]);
     state.where = absoluteFolder();
-    state.lines = listLines(state.folder);
-    for (std::size_t i = 0; pickedPath && i < state.lines.size(); ++i)
-        if (pathOn(state.folder, state.lines[i]) == *pickedPath) state.picked = static_cast<int>(i);
-    keepPickedInView();
+    folderReading().start();
+}
+
+// Takes what the reading found since the last frame: a new listing keeps the line picked
+// where it still stands; each playable level read has its par asked for.
+void takeFolderNews() {
+    const LevelFolderReading::News news = folderReading().takeNews(state.folder);
+    if (news.relisted) {
+        state.lines = listLines(state.folder);
+        for (std::size_t i = 0; state.pickedPath && i < state.lines.size(); ++i)
+            if (pathOn(state.folder, state.lines[i]) == *state.pickedPath) state.picked = static_cast<int>(i);
+        keepPickedInView();
+    }
     std::vector<std::pair<uint64_t, LevelFile>> unsolved;
-    for (const ListLine& line : state.lines)
-        if (const FolderLevel* level = levelOn(state.folder, line); level && level->level)
-            unsolved.emplace_back(level->hash, *level->level);
-    pars().ask(unsolved);
+    for (const FolderLevel* level : news.read)
+        if (level->level) unsolved.emplace_back(level->hash, *level->level);
+    if (!unsolved.empty()) pars().ask(unsolved);
 }
 
 // Plays the picked line: its level with the rest of its pack after it, or a pack from its
@@ -130,8 +143,10 @@ void stepPicked(int by) {
 CustomLevelsContents contentsNow(Language language) {
     CustomLevelsContents contents{customLevelsTitle(language), customLevelsHeadings(language), {}, false, false,
                                   {}, {}, customLevelsFoot(language, state.lines.empty())};
+    const LevelFolderReading& reading = folderReading();
     if (state.lines.empty()) {
-        contents.emptyLines = emptyFolderLines(language, state.folder.exists, state.where);
+        contents.emptyLines = reading.listed() ? emptyFolderLines(language, state.folder.exists, state.where)
+                                               : listingLines(language, state.where);
         return contents;
     }
     const int count = static_cast<int>(state.lines.size());
@@ -143,7 +158,9 @@ CustomLevelsContents contentsNow(Language language) {
     }
     contents.moreAbove = state.firstShown > 0;
     contents.moreBelow = last < count;
-    contents.detail = detailOn(state.folder, state.lines[static_cast<std::size_t>(state.picked)], language);
+    contents.detail = reading.finished()
+                          ? detailOn(state.folder, state.lines[static_cast<std::size_t>(state.picked)], language)
+                          : readingDetail(language, reading.filesRead(), reading.filesListed());
     return contents;
 }
 
@@ -208,15 +225,16 @@ public:
         }
         state.shownLastFrame = state.updatedThisFrame;
         state.updatedThisFrame = false;
-        if (!state.shownLastFrame) pars().pause();
+        if (!state.shownLastFrame) stopCustomLevelsWorkers();
     }
 
     // The folder is read again each time the screen comes into sight (a level may have
-    // been drawn, saved or won meanwhile); the page is laid out again when what it shows
-    // has changed.
+    // been drawn, saved or won meanwhile), on its worker, and the lines fill in as its
+    // files are read; the page is laid out again when what it shows has changed.
     void update(Scene&, const FrameInfo&, const ScreenPart&) override {
         if (!state.shownLastFrame) readFolderAgain();
         state.updatedThisFrame = true;
+        takeFolderNews();
         CustomLevelsContents now = contentsNow(settings.language);
         if (shown_ == now) return;
         if (font_ != nullptr) panel_.build(*font_, now);
@@ -227,7 +245,7 @@ public:
     bool hidesEverythingUnder() const override { return true; }
 
     void reset() override {
-        pars().pause();
+        stopCustomLevelsWorkers();
         state = {};
         state.packsSeen = packsEnded();
         shown_.reset();
@@ -245,7 +263,10 @@ void openCustomLevels() { state.open = true; }
 void closeCustomLevels() { state.open = false; }
 bool customLevelsOpen() { return state.open; }
 
-void stopCustomLevelPars() { pars().pause(); }
+void stopCustomLevelsWorkers() {
+    pars().pause();
+    folderReading().stop();
+}
 
 ScreenPart& customLevelsScreen() {
     static CustomLevelsScreen screen;

@@ -13,8 +13,9 @@ void openCustomLevels();
 void closeCustomLevels();
 bool customLevelsOpen();
 
-// Stops the worker that proves the pars: on every way out.
-void stopCustomLevelPars();
+// Stops the workers that read the level folder and prove the pars: while the list is out
+// of sight, and on every way out.
+void stopCustomLevelsWorkers();
 
 ScreenPart& customLevelsScreen();
 

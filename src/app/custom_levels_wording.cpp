@@ -62,4 +62,13 @@ std::vector<std::string> emptyFolderLines(Language language, bool folderExists, 
     };
 }
 
+std::vector<std::string> listingLines(Language language, const std::string& where) {
+    return {in(language, {"Lecture du dossier...", "Reading the folder..."}), where};
+}
+
+std::string readingDetail(Language language, std::size_t read, std::size_t listed) {
+    return in(language, {"Lecture des niveaux... ", "Reading the levels... "}) + std::to_string(read) +
+           in(language, {" sur ", " of "}) + std::to_string(listed);
+}
+
 } // namespace velmora

@@ -30,5 +30,8 @@ std::string problemDetail(Language language, const FileProblem& problem);
 // What the page says when it lists nothing: whether the folder exists, where it is, and
 // how to fill it.
 std::vector<std::string> emptyFolderLines(Language language, bool folderExists, const std::string& where);
+// While the folder is listed: the page's lines; while its files are read: the foot's detail.
+std::vector<std::string> listingLines(Language language, const std::string& where);
+std::string readingDetail(Language language, std::size_t read, std::size_t listed);
 
 } // namespace velmora

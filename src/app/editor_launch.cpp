@@ -9,8 +9,7 @@ namespace velmora {
 
 void openEditor(const std::filesystem::path& file, bool backToCustomLevels) {
     // What cannot be read opens as a new level that is never saved over it.
-    const LevelText text = readLevelText(file);
-    editor::open(file, text.text, backToCustomLevels, text.refusal);
+    editor::open(file, readLevelText(file), backToCustomLevels);
     // The key that opened it (E or N in the custom levels) also types its letter, in the
     // same frame: that letter paints nothing.
     editor::dropTypedTextOfThisKey();
@@ -27,7 +26,7 @@ bool openEditorOnStart(const std::filesystem::path& file) {
         std::fprintf(stderr, "%s: %s\n", file.c_str(), refusal->c_str());
         return false;
     }
-    editor::open(file, text.text, false);
+    editor::open(file, text, false);
     return true;
 }
 

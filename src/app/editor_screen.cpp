@@ -103,7 +103,8 @@ sf::FloatRect cellPlace(int cell) {
 sf::Color toneColour(editor::Tone tone) {
     switch (tone) {
     case editor::Tone::Good: return kGoodText;
-    case editor::Tone::Lost: return kLostText;
+    case editor::Tone::Lost:
+    case editor::Tone::Warning: return kLostText;
     case editor::Tone::Fault: return kFaultText;
     case editor::Tone::Plain: break;
     }

@@ -54,6 +54,9 @@ struct Session {
     bool mouseRubbing = false;
     std::optional<LevelFault> fileFault;  // the first fault of the file as opened
     std::optional<std::string> unread;    // why the file standing there could not be read
+    std::optional<FileStamp> stamp;       // the file as read or last saved; nothing: none stood there
+    std::vector<LostPart> losses;         // what the file held that a save drops, until one is agreed
+    bool leaving = false;                 // the leave question's save, waiting on another question
     std::optional<Message> message;
     std::optional<PairingStep> pairing;
     std::unique_ptr<solver::LevelChecker> checker;
@@ -93,9 +96,13 @@ std::string fallbackName() {
     return name;
 }
 
+bool isQuestion(EditorPromptKind kind) {
+    return kind == EditorPromptKind::Leave || kind == EditorPromptKind::Drop || kind == EditorPromptKind::Overwrite;
+}
+
 void typeInPrompt(char32_t character) {
     Prompt& prompt = *session.prompt;
-    if (prompt.kind == EditorPromptKind::Leave) return;
+    if (isQuestion(prompt.kind)) return;
     const auto byte = windows1252ByteOf(character);
     if (!byte || character < 0x20 || (character >= 0x7F && character <= 0x9F)) return;
     const bool digit = character >= '0' && character <= '9';
@@ -128,8 +135,16 @@ void acceptPrompt() {
         break;
     }
     case EditorPromptKind::Leave:
+        session.leaving = true;
         save();
-        if (!session.draft.dirty()) close();
+        return;
+    case EditorPromptKind::Drop:
+        session.losses.clear();
+        save();
+        return;
+    case EditorPromptKind::Overwrite:
+        session.stamp = stampOf(session.file.string());
+        save();
         return;
     }
     drawingChanged();
@@ -142,20 +157,23 @@ void ask(EditorPromptKind kind, std::string typed) {
 
 } // namespace
 
-void open(const std::filesystem::path& file, const std::optional<std::string>& text, bool backToCustomLevels,
-          const std::optional<std::string>& unread) {
+void open(const std::filesystem::path& file, const LevelText& read, bool backToCustomLevels) {
     session = {};
-    session.unread = unread;
+    session.unread = read.refusal;
+    session.stamp = read.stamp;
     session.open = true;
     session.backToCustom = backToCustomLevels;
     session.file = file;
     LevelFile level = blankLevel();
-    if (text) {
-        LevelReading reading = readLevelFile(*text);
+    LevelLayout layout;
+    if (read.text) {
+        LevelReading reading = readLevelFile(*read.text);
         level = std::move(reading.level);
+        layout = std::move(reading.layout);
+        session.losses = std::move(reading.losses);
         if (!reading.faults.empty()) session.fileFault = reading.faults.front();
     }
-    session.draft = LevelDraft(level);
+    session.draft = LevelDraft(level, std::move(layout));
     session.checker = std::make_unique<solver::LevelChecker>();
     session.checked = blankLevel();
     session.checked.name = "\x01";  // never a drawing: the first check always runs
@@ -229,12 +247,28 @@ void redo() {
 
 void save() {
     if (session.unread) {
+        session.leaving = false;
         showMessage(worded(unreadLine, fileName() + ": " + *session.unread, Tone::Fault));
         return;
     }
-    const LevelSave saved = saveLevelText(session.file, writeLevelFile(session.draft.level()));
-    if (saved.saved()) session.draft.markSaved();
+    // Nothing is lost without a word: what the file held that the level cannot keep, and
+    // what another program wrote since, are asked about first.
+    if (!session.losses.empty()) {
+        ask(EditorPromptKind::Drop, "");
+        return;
+    }
+    if (changedSince(session.file, session.stamp)) {
+        ask(EditorPromptKind::Overwrite, "");
+        return;
+    }
+    const LevelSave saved = saveLevelText(session.file, session.draft.text());
+    if (saved.saved()) {
+        session.draft.markSaved();
+        session.stamp = saved.stamp;
+    }
     showMessage({nullptr, fileName(), saved, saved.saved() ? Tone::Good : Tone::Fault, Clock::now()});
+    if (session.leaving && saved.saved()) close();
+    session.leaving = false;
 }
 
 void askName() { if (!session.prompt) ask(EditorPromptKind::Name, session.draft.level().name); }
@@ -287,7 +321,11 @@ void discard() {
 
 void escape() {
     if (session.prompt) {
+        const EditorPromptKind kind = session.prompt->kind;
         session.prompt.reset();
+        session.leaving = false;
+        if (kind == EditorPromptKind::Drop || kind == EditorPromptKind::Overwrite)
+            showMessage(worded([](Language l, const std::string&) { return keptUnsavedLine(l); }, {}, Tone::Plain));
         return;
     }
     if (session.pairingFrom) {
@@ -376,9 +414,14 @@ void update(Clock::time_point now, bool playShown) {
 const std::optional<Prompt>& prompt() { return session.prompt; }
 
 StatusLine status(Language language, Clock::time_point) {
-    if (session.prompt) return {promptQuestion(language, session.prompt->kind) + session.prompt->typed +
-                                    (session.prompt->kind == EditorPromptKind::Leave ? "" : "_"),
-                                Tone::Plain};
+    if (session.prompt) {
+        switch (session.prompt->kind) {
+        case EditorPromptKind::Drop: return {dropQuestion(language, session.losses), Tone::Warning};
+        case EditorPromptKind::Overwrite: return {overwriteQuestion(language, fileName()), Tone::Warning};
+        case EditorPromptKind::Leave: return {promptQuestion(language, EditorPromptKind::Leave), Tone::Plain};
+        default: return {promptQuestion(language, session.prompt->kind) + session.prompt->typed + "_", Tone::Plain};
+        }
+    }
     if (session.message) {
         const Message& message = *session.message;
         if (!message.wording) return {saveLine(language, message.save, message.detail), message.tone};
@@ -416,7 +459,7 @@ void keepOnClose() {
     if (!session.open) return;
     session.checker.reset();
     if (!session.draft.dirty()) return;
-    const LevelSave kept = keepDraftText(session.file, writeLevelFile(session.draft.level()));
+    const LevelSave kept = keepDraftText(session.file, session.draft.text());
     const std::string keptName = keptDraftPathOf(session.file).string();
     if (kept.saved())
         std::fprintf(stderr, "velmora: unsaved edits of %s kept in %s\n", session.file.c_str(), keptName.c_str());

@@ -4,6 +4,7 @@
 // test play (F5), saving, and leaving. Main thread only.
 #include "app/editor_wording.h"
 #include "levels/level_draft.h"
+#include "levels/level_source.h"
 #include "solver/level_check.h"
 
 #include <chrono>
@@ -16,12 +17,12 @@ namespace velmora::editor {
 
 using Clock = std::chrono::steady_clock;
 
-// Opens the editor on the level at `file` (`text`: what the file holds, nothing for a new
-// level). A file with faults opens too: its first fault shows. With `unread` (why a file
-// standing there could not be read) the editor starts on a new level and never saves over
-// that file, whose contents it could not keep.
-void open(const std::filesystem::path& file, const std::optional<std::string>& text, bool backToCustomLevels,
-          const std::optional<std::string>& unread = std::nullopt);
+// Opens the editor on the level at `file` as `read` found it: its text (nothing for a new
+// level) and stamp. A file with faults opens too: its first fault shows, and what a save
+// would drop of it is asked about at the first save. With a refusal (why a file standing
+// there could not be read) the editor starts on a new level and never saves over that
+// file, whose contents it could not keep.
+void open(const std::filesystem::path& file, const LevelText& read, bool backToCustomLevels);
 // The editor is open: drawn, or its drawing played with F5.
 bool isOpen();
 // The editor's screen is the one to show (open, and not playing the drawing).
@@ -49,15 +50,17 @@ void paintSelected();   // Space
 void rubOut();          // Backspace (in a prompt: the last character typed)
 void undo();
 void redo();
+// Ctrl+S. Asks first when the file held what the level cannot keep (the first save only)
+// or when another program wrote the file since it was read or saved.
 void save();
 void askName();         // F2
 void askNameEn();       // F3
 void askMoves();        // F4
 void pairAtCursor();    // F6
 void toggleMarks();     // Tab
-void confirm();         // Return: ends a prompt
+void confirm();         // Return: ends a prompt (a question: yes)
 void discard();         // Delete: in the leave prompt, leaves without saving
-void escape();          // Escape: ends a prompt, or leaves (asking first when unsaved)
+void escape();          // Escape: ends a prompt (a question: no), or leaves (asking first when unsaved)
 void play();            // F5
 
 // The mouse on the board: a press paints (the selected tile, or background with
@@ -80,8 +83,9 @@ struct Prompt {
 };
 const std::optional<Prompt>& prompt();
 
-// Good: winnable or saved; Lost: the check proved it cannot be won; Fault: a problem.
-enum class Tone { Plain, Good, Lost, Fault };
+// Good: winnable or saved; Lost: the check proved it cannot be won; Fault: a problem;
+// Warning: a question before something is lost.
+enum class Tone { Plain, Good, Lost, Fault, Warning };
 struct StatusLine {
     std::string text;  // Windows-1252 bytes
     Tone tone = Tone::Plain;

@@ -55,7 +55,8 @@ constexpr std::array kTileNames{
 };
 
 // The reader's sentences the editor can meet, by how they begin or what they hold, and
-// their French: the drawing's own faults (its name and budget are typed in checked).
+// their French: the drawing's own faults (its name and budget are typed in checked), and
+// those of the file's lines a save keeps as they stood.
 struct ProblemWording {
     const char* part;
     bool atStart;
@@ -71,10 +72,29 @@ constexpr std::array kProblemWordings{
     ProblemWording{"is not closed in by walls", false, "une case n'est pas ferm\xE9" "e par des murs"},
     ProblemWording{"holds no teleporter", false, "une paire nomme une case sans t\xE9l\xE9porteur"},
     ProblemWording{"is already paired", false, "un t\xE9l\xE9porteur est d\xE9j\xE0 dans une autre paire"},
+    // Lines of the file the editor keeps as they stood.
+    ProblemWording{"unknown header", true,
+                   "un en-t\xEAte inconnu ; les en-t\xEAtes sont name, name.en, moves et teleport"},
+    ProblemWording{"a second '", true, "un en-t\xEAte en double : seul le premier compte"},
+    ProblemWording{"a header line after the grid", true, "un en-t\xEAte apr\xE8s la grille ; il vient avant"},
+    ProblemWording{"the line is longer than", true, "une ligne de plus de 1000 caract\xE8res"},
 };
 
 std::string cellText(int cell) {
     return " (" + std::to_string(columnOf(cell)) + "," + std::to_string(rowOf(cell)) + ")";
+}
+
+std::string lostPartName(Language language, LevelLoss kind) {
+    const bool en = english(language);
+    switch (kind) {
+    case LevelLoss::NotText: return en ? "bytes that are not text" : "des octets qui ne sont pas du texte";
+    case LevelLoss::ExtraRows: return en ? "rows past the 20th" : "les rang\xE9" "es apr\xE8s la 20e";
+    case LevelLoss::ExtraColumns: return en ? "columns past the 30th" : "les colonnes apr\xE8s la 30e";
+    case LevelLoss::UnknownCharacters: return en ? "characters the legend lacks" : "des caract\xE8res hors l\xE9gende";
+    case LevelLoss::UnreadHeaders: return en ? "header values it cannot read" : "des en-t\xEAtes illisibles";
+    case LevelLoss::UnreadRest: return en ? "the rest of the file, unread" : "la fin du fichier, non lue";
+    }
+    return {};
 }
 
 } // namespace
@@ -159,8 +179,33 @@ std::string promptQuestion(Language language, EditorPromptKind kind) {
     case EditorPromptKind::Leave:
         return en ? "Unsaved edits. Return: save and leave, Delete: leave without saving, Escape: stay"
                   : "Non enregistr\xE9. Entr\xE9" "e : enregistrer et quitter, Suppr : quitter sans enregistrer, Echap : rester";
+    case EditorPromptKind::Drop:
+    case EditorPromptKind::Overwrite: break;
     }
     return {};
+}
+
+std::string dropQuestion(Language language, const std::vector<LostPart>& losses) {
+    const bool en = english(language);
+    std::string parts;
+    for (const LostPart& lost : losses) {
+        if (!parts.empty()) parts += ", ";
+        parts += lostPartName(language, lost.kind) + (en ? " (line " : " (ligne ") + std::to_string(lost.line) + ")";
+    }
+    return en ? "Saving drops " + parts + ". Return: save anyway, Escape: do not save"
+              : "Enregistrer perd " + parts + ". Entr\xE9" "e : enregistrer quand m\xEAme, Echap : ne pas enregistrer";
+}
+
+std::string overwriteQuestion(Language language, const std::string& fileName) {
+    return english(language)
+               ? "Another program changed " + fileName + ". Return: overwrite it, Escape: keep the drawing unsaved"
+               : "Un autre programme a modifi\xE9 " + fileName +
+                     ". Entr\xE9" "e : l'\xE9" "craser, Echap : garder le dessin non enregistr\xE9";
+}
+
+std::string keptUnsavedLine(Language language) {
+    return english(language) ? "Not saved: the file is left as it was, the drawing stays unsaved"
+                             : "Non enregistr\xE9 : le fichier reste tel quel, le dessin aussi";
 }
 
 std::string movesRefusal(Language language) {

@@ -29,9 +29,18 @@ std::string saveLine(Language language, const LevelSave& save, const std::string
 // A file the editor could not read is never saved over: "Not saved: FILE: why".
 std::string unreadLine(Language language, const std::string& why);
 
-enum class EditorPromptKind { Name, NameEn, Moves, Leave };
-// The question a prompt asks; the text typed so far follows it.
+// Name, NameEn and Moves take typed text; the others are questions answered by a key: Leave
+// (unsaved edits), Drop (the save would drop what the file held and the editor cannot
+// keep), Overwrite (another program wrote the file since it was read or saved).
+enum class EditorPromptKind { Name, NameEn, Moves, Leave, Drop, Overwrite };
+// The question a prompt asks; the text typed so far follows it. Drop and Overwrite have
+// questions of their own, below.
 std::string promptQuestion(Language language, EditorPromptKind kind);
+// "Saving drops rows past the 20th (line 22), ...": each kind the file lost, first line.
+std::string dropQuestion(Language language, const std::vector<LostPart>& losses);
+std::string overwriteQuestion(Language language, const std::string& fileName);
+// After Escape on either: nothing written, the drawing kept.
+std::string keptUnsavedLine(Language language);
 std::string movesRefusal(Language language);
 std::string budgetLine(Language language, int32_t moves);
 std::string cannotPlayLine(Language language, const std::string& problem);

@@ -2,8 +2,6 @@
 
 #include "solver/settled_model.h"
 
-#include <algorithm>
-
 namespace velmora {
 
 ParAnswer searchPar(const LevelFile& level, const std::atomic<bool>& stop, solver::TimeBudget timeBudget) {
@@ -28,10 +26,8 @@ void ParSearch::ask(const std::vector<std::pair<uint64_t, LevelFile>>& levels) {
     {
         std::lock_guard lock(mutex_);
         for (const auto& asked : levels) {
-            const bool known = answers_.contains(asked.first) ||
-                               std::any_of(waiting_.begin(), waiting_.end(),
-                                           [&](const auto& waiting) { return waiting.first == asked.first; });
-            if (!known) waiting_.push_back(asked);
+            if (answers_.contains(asked.first) || !waitingHashes_.insert(asked.first).second) continue;
+            waiting_.push_back(asked);
         }
         launch = !waiting_.empty() && !busy_;
         if (launch) busy_ = true;
@@ -56,6 +52,7 @@ void ParSearch::pause() {
         std::lock_guard lock(mutex_);
         if (!busy_) return;
         waiting_.clear();
+        waitingHashes_.clear();
         stopRunning_ = true;
     }
     worker_.wait();
@@ -70,12 +67,14 @@ void ParSearch::run() {
             std::lock_guard lock(mutex_);
             if (waiting_.empty() || stopRunning_) {
                 waiting_.clear();
+                waitingHashes_.clear();
                 stopRunning_ = false;
                 busy_ = false;
                 return;
             }
             next = std::move(waiting_.front());
             waiting_.pop_front();
+            waitingHashes_.erase(next.first);
         }
         const ParAnswer found = searchPar(next.second, stopRunning_, timeBudget_);
         std::lock_guard lock(mutex_);

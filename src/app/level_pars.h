@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,7 @@ private:
     const solver::TimeBudget timeBudget_;
     mutable std::mutex mutex_;
     std::deque<std::pair<uint64_t, LevelFile>> waiting_;
+    std::set<uint64_t> waitingHashes_;  // those of waiting_: a list of thousands asks in batches
     std::map<uint64_t, ParAnswer> answers_;
     bool busy_ = false;  // a run is under way or about to start
     std::atomic<bool> stopRunning_{false};

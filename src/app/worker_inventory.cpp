@@ -32,7 +32,7 @@ void stopEndlessWorkers() {
     requestEndlessStop();
     for (EndlessWorker worker : kStopOrder) worker().wait();
     aids::stopAids();
-    stopCustomLevelPars();
+    stopCustomLevelsWorkers();
 }
 
 void connectTeleportFlash() {

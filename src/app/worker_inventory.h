@@ -5,7 +5,8 @@
 //   rules   settleBoard x24, openDoors, tickGates, coolDownInput, boosts x4, slides x4
 //           (each run ends by itself); decayTiles, cycleTeleporters, sparkleBackground
 //           (endless)
-//   levels  loadLevel (ends by itself)
+//   levels  loadLevel; levelFolderReading (the custom levels' folder), stopped when
+//           asked (each run ends by itself)
 //   render  flashScreen (ends by itself); pulsePlayer, bobArrows (endless)
 //   app     aidSearch (the aids), parSearch (the custom levels' pars), each ending when
 //           it has nothing left to answer
@@ -32,8 +33,8 @@ void startWindowWorkers();
 void startLoopWorker();
 
 // Asks every endless worker to stop at its next turn or pause, then waits for each in
-// stop order; then drops the aids' questions and the pars still to prove, and waits for
-// their searches. Cooperative: a thread is never killed wherever it happens to stand.
+// stop order; then drops the aids' questions and the pars still to prove, stops the level
+// folder's reading, and waits for them. Cooperative: a thread is never killed wherever it happens to stand.
 void stopEndlessWorkers();
 
 // Every teleport lights the screen: the move that ends in one launches the flash worker.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -33,7 +34,18 @@ struct CustomLevel {
     uint64_t hash = 0;
 };
 
-using CustomPack = std::vector<CustomLevel>;
+// A pack may grow while it is played (--play reads a folder's files as the pack reaches
+// them), so its levels live in a deque, whose elements never move as it grows, behind a
+// lock of its own; a level once in it is never changed.
+struct CustomPack {
+    mutable std::mutex lock;
+    std::deque<CustomLevel> levels;
+    NextPackLevel more;  // the next level beyond those, for the main thread to ask
+    std::size_t size() const {
+        std::lock_guard guard(lock);
+        return levels.size();
+    }
+};
 
 LevelCatalogue catalogue;
 std::once_flag built;
@@ -44,16 +56,23 @@ std::once_flag built;
 // appended under the lock and published through the atomic pointer. A pack is a few
 // kilobytes a level; a session sets a handful.
 std::mutex packsLock;
-std::vector<std::unique_ptr<const CustomPack>> everyPack;
-const CustomPack noPack;
-std::atomic<const CustomPack*> currentPack{&noPack};
+std::vector<std::unique_ptr<CustomPack>> everyPack;
+CustomPack noPack;
+std::atomic<CustomPack*> currentPack{&noPack};
 
-const CustomPack& customPack() { return *currentPack.load(std::memory_order_acquire); }
+CustomPack& customPack() { return *currentPack.load(std::memory_order_acquire); }
+
 
 LevelGrid storedGrid(const CodeGrid& codes) {
     LevelGrid stored{};
     std::transform(codes.begin(), codes.end(), stored.begin(), [](int32_t code) { return code + 1; });
     return stored;
+}
+
+CustomLevel customLevelOf(const LevelFile& level, const std::string& fallbackName) {
+    const std::string& name = level.name.empty() ? fallbackName : level.name;
+    return {name, level.nameEn.empty() ? name : level.nameEn, level.moves, teleportPairsOf(level),
+            storedGrid(level.codes), levelContentHash(level)};
 }
 
 // The build has read and checked every file already; a fault here means the program
@@ -91,11 +110,12 @@ size_t checkedIndex(int level) {
 const CustomLevel& customLevel(int level) {
     // One load of the pointer: the index is checked against the very pack it reads.
     const CustomPack& pack = customPack();
+    std::lock_guard guard(pack.lock);
     const auto index = static_cast<size_t>(level - kLevelCount);
-    if (level < kLevelCount || index >= pack.size())
+    if (level < kLevelCount || index >= pack.levels.size())
         throw std::out_of_range("level index " + std::to_string(level) + " outside 0.." +
-                                std::to_string(kLevelCount + static_cast<int>(pack.size()) - 1));
-    return pack[index];
+                                std::to_string(kLevelCount + static_cast<int>(pack.levels.size()) - 1));
+    return pack.levels[index];
 }
 
 } // namespace
@@ -125,17 +145,29 @@ const TeleportPairs& teleportPairs(int level) {
 
 void buildLevelTables() { tables(); }
 
-void setCustomLevels(const std::vector<LevelFile>& levels, const std::vector<std::string>& fallbackNames) {
+void setCustomLevels(const std::vector<LevelFile>& levels, const std::vector<std::string>& fallbackNames,
+                     NextPackLevel more) {
     auto pack = std::make_unique<CustomPack>();
-    for (size_t i = 0; i < levels.size(); ++i) {
-        const LevelFile& level = levels[i];
-        const std::string& name = level.name.empty() && i < fallbackNames.size() ? fallbackNames[i] : level.name;
-        pack->push_back({name, level.nameEn.empty() ? name : level.nameEn, level.moves,
-                         teleportPairsOf(level), storedGrid(level.codes), levelContentHash(level)});
-    }
+    for (size_t i = 0; i < levels.size(); ++i)
+        pack->levels.push_back(customLevelOf(levels[i], i < fallbackNames.size() ? fallbackNames[i] : ""));
+    pack->more = std::move(more);
     std::lock_guard lock(packsLock);
     everyPack.push_back(std::move(pack));
     currentPack.store(everyPack.back().get(), std::memory_order_release);
+}
+
+bool growCustomPack() {
+    CustomPack& pack = customPack();
+    if (!pack.more) return false;
+    std::optional<std::pair<LevelFile, std::string>> next = pack.more();
+    if (!next) {
+        pack.more = nullptr;
+        return false;
+    }
+    CustomLevel level = customLevelOf(next->first, next->second);
+    std::lock_guard guard(pack.lock);
+    pack.levels.push_back(std::move(level));
+    return true;
 }
 
 int levelSlotCount() { return kLevelCount + static_cast<int>(customPack().size()); }

@@ -10,7 +10,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -31,12 +34,20 @@ const TeleportPairs& teleportPairs(int level);
 void buildLevelTables();
 
 struct LevelFile;
+// The next level of a pack read as it is played, with its fallback name; nothing at the
+// pack's end. Main thread.
+using NextPackLevel = std::function<std::optional<std::pair<LevelFile, std::string>>()>;
 // The levels of a file or pack to play, each under its name (the file's name when it gives
-// none), from index 30 on. Safe while other threads look levels up: a lookup sees the old
-// pack or the new one whole, and what it got from the old one stays alive. A worker that
-// holds an index of the old pack may find a level of the new one there (or none: a
-// throw), so the caller lets the load and the aids' searches end first.
-void setCustomLevels(const std::vector<LevelFile>& levels, const std::vector<std::string>& fallbackNames);
+// none), from index 30 on; `more`, when given, gives the levels after them one at a time
+// (growCustomPack). Safe while other threads look levels up: a lookup sees the old pack or
+// the new one whole, and what it got from the old one stays alive. A worker that holds an
+// index of the old pack may find a level of the new one there (or none: a throw), so the
+// caller lets the load and the aids' searches end first.
+void setCustomLevels(const std::vector<LevelFile>& levels, const std::vector<std::string>& fallbackNames,
+                     NextPackLevel more = nullptr);
+// Main thread: adds the pack's next level from `more` after its last slot; false at the
+// pack's end. Lookups of the slots already there go on meanwhile.
+bool growCustomPack();
 // How many slots the catalogue has: the built-in levels and the custom ones.
 int levelSlotCount();
 // A level of a file from outside: it never raises progress, and has no stored solution.

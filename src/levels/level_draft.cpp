@@ -26,7 +26,8 @@ LevelFile blankLevel() {
     return level;
 }
 
-LevelDraft::LevelDraft(LevelFile saved) : level_(saved), saved_(std::move(saved)), selected_(tile::Floor) {}
+LevelDraft::LevelDraft(LevelFile saved, LevelLayout layout)
+    : level_(saved), saved_(std::move(saved)), layout_(std::move(layout)), selected_(tile::Floor) {}
 
 void LevelDraft::moveCursor(Direction d) {
     const int next = neighbourOf(cursor_, d);
@@ -147,7 +148,7 @@ bool LevelDraft::redo() {
     return true;
 }
 
-std::vector<LevelFault> LevelDraft::problems() const { return readLevelFile(writeLevelFile(level_)).faults; }
+std::vector<LevelFault> LevelDraft::problems() const { return readLevelFile(text()).faults; }
 
 std::vector<int> LevelDraft::problemCells() const {
     std::vector<int> cells;

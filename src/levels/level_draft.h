@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -16,11 +17,14 @@ LevelFile blankLevel();
 
 class LevelDraft {
 public:
-    // `saved` is the level as its file holds it now (a blank level for a new file).
+    // `saved` is the level as its file holds it now (a blank level for a new file), `layout`
+    // the lines of that file, so a save keeps those the level does not own.
     LevelDraft() : LevelDraft(blankLevel()) {}
-    explicit LevelDraft(LevelFile saved);
+    explicit LevelDraft(LevelFile saved, LevelLayout layout = {});
 
     const LevelFile& level() const { return level_; }
+    // The text a save writes.
+    std::string text() const { return writeLevelFile(level_, layout_); }
     int32_t codeAt(int cell) const { return level_.codes[static_cast<std::size_t>(cell)]; }
 
     // The cursor never leaves rows 1 to 18: rows 0 and 19 stay background in every level.
@@ -69,6 +73,7 @@ private:
 
     LevelFile level_;
     LevelFile saved_;
+    LevelLayout layout_;
     std::vector<LevelFile> undone_;  // most recent last
     std::vector<LevelFile> redone_;
     int cursor_ = cellAt(0, 1);

@@ -54,9 +54,13 @@ public:
 
 private:
     void fault(int line, int column, std::string sentence, int cell = -1);
+    void lose(LevelLoss kind, int line);
+    void place(LevelLayout::Slot slot, std::string_view text = {}) {
+        reading_.layout.lines.push_back({slot, std::string(text)});
+    }
     bool full() const { return reading_.faults.size() >= kMostFaults; }
     void readLine(int number, std::string_view bytes);
-    void readHeader(int number, const std::u32string& line, std::size_t colon);
+    void readHeader(int number, const std::u32string& line, std::size_t colon, std::string_view bytes);
     void readName(int number, std::u32string_view value, int column, std::string& name);
     void readMoves(int number, std::u32string_view value, int column);
     void readTeleport(int number, std::u32string_view value, int column);
@@ -86,6 +90,12 @@ void Reader::fault(int line, int column, std::string sentence, int cell) {
     if (!full()) reading_.faults.push_back({line, column, cell, std::move(sentence)});
 }
 
+void Reader::lose(LevelLoss kind, int line) {
+    for (const LostPart& lost : reading_.losses)
+        if (lost.kind == kind) return;
+    reading_.losses.push_back({kind, line});
+}
+
 LevelReading Reader::read(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
@@ -97,6 +107,7 @@ LevelReading Reader::read(std::string_view text) {
         if (line.ends_with('\r')) line.remove_suffix(1);
         readLine(++number, line);
     }
+    if (!text.empty()) lose(LevelLoss::UnreadRest, number + 1);
     if (rows_ < kRows && !full()) {
         fault(number + 1, 1, "the grid has " + std::to_string(rows_) + " lines, expected " + std::to_string(kRows));
         gridFaulty_ = true;
@@ -116,34 +127,48 @@ void Reader::readLine(int number, std::string_view bytes) {
     const std::u32string& line = decoded.text;
     if (const auto bad = decoded.faultAt) {
         fault(number, static_cast<int>(std::min<std::size_t>(*bad, INT_MAX - 1)) + 1, "invalid UTF-8");
+        // A comment typed in another encoding is still a comment: written again as it stood.
+        if (bytes.starts_with(';')) {
+            place(LevelLayout::Slot::Kept, bytes);
+            return;
+        }
+        lose(LevelLoss::NotText, number);
         // The characters before the fault tell a header from a grid line.
         if (!headerColon(line) && rows_ < kRows) {
             reading_.gridLine[static_cast<size_t>(rows_++)] = number;
+            place(LevelLayout::Slot::GridRow);
             gridFaulty_ = true;
         }
         return;
     }
-    if (line.starts_with(U';')) return;
-    if (line.empty() && (rows_ == 0 || rows_ == kRows)) return;
+    // Lines the level does not own stay as they stood when the file is written again.
+    if (line.starts_with(U';') || (line.empty() && (rows_ == 0 || rows_ == kRows))) {
+        place(LevelLayout::Slot::Kept, bytes);
+        return;
+    }
     if (const auto colon = headerColon(line)) {
-        if (decoded.length > kLongestLine)
+        if (decoded.length > kLongestLine) {
             fault(number, static_cast<int>(kLongestLine) + 1,
                   "the line is longer than " + std::to_string(kLongestLine) + " characters");
-        else if (rows_ > 0)
+            place(LevelLayout::Slot::Kept, bytes);
+        } else if (rows_ > 0) {
             fault(number, 1, "a header line after the grid; headers come before it");
-        else
-            readHeader(number, line, *colon);
+            place(LevelLayout::Slot::Kept, bytes);
+        } else {
+            readHeader(number, line, *colon, bytes);
+        }
         return;
     }
     if (rows_ == kRows) {
         if (!gridOverflowed_) fault(number, 1, "the grid has more than " + std::to_string(kRows) + " lines");
         gridOverflowed_ = true;
+        lose(LevelLoss::ExtraRows, number);
         return;
     }
     readGridLine(number, line, decoded.length);
 }
 
-void Reader::readHeader(int number, const std::u32string& line, std::size_t colon) {
+void Reader::readHeader(int number, const std::u32string& line, std::size_t colon, std::string_view bytes) {
     const std::u32string_view key = std::u32string_view(line).substr(0, colon);
     std::size_t start = colon + 1;
     while (start < line.size() && isBlank(line[start])) ++start;
@@ -151,23 +176,40 @@ void Reader::readHeader(int number, const std::u32string& line, std::size_t colo
     while (end > start && isBlank(line[end - 1])) --end;
     const std::u32string_view value = std::u32string_view(line).substr(start, end - start);
     const int column = static_cast<int>(start) + 1;
+    // A second line of a header read once, or one the game does not know, is kept as it
+    // stood: the level owns only the first.
     auto once = [&](bool& seen) {
-        if (seen) fault(number, 1, "a second " + quoted(key) + " line");
+        if (seen) {
+            fault(number, 1, "a second " + quoted(key) + " line");
+            place(LevelLayout::Slot::Kept, bytes);
+        }
         const bool first = !seen;
         seen = true;
         return first;
     };
+    const std::size_t faultsBefore = reading_.faults.size();
     if (key == U"name") {
-        if (once(seenName_)) readName(number, value, column, reading_.level.name);
+        if (!once(seenName_)) return;
+        place(LevelLayout::Slot::Name);
+        readName(number, value, column, reading_.level.name);
     } else if (key == U"name.en") {
-        if (once(seenNameEn_)) readName(number, value, column, reading_.level.nameEn);
+        if (!once(seenNameEn_)) return;
+        place(LevelLayout::Slot::NameEn);
+        readName(number, value, column, reading_.level.nameEn);
     } else if (key == U"moves") {
-        if (once(seenMoves_)) readMoves(number, value, column);
+        if (!once(seenMoves_)) return;
+        place(LevelLayout::Slot::Moves);
+        readMoves(number, value, column);
     } else if (key == U"teleport") {
+        place(LevelLayout::Slot::Teleport);
         readTeleport(number, value, column);
     } else {
         fault(number, 1, "unknown header " + quoted(key) + "; the headers are name, name.en, moves and teleport");
+        place(LevelLayout::Slot::Kept, bytes);
+        return;
     }
+    // What a known header could not read, the level does not hold: writing it again drops it.
+    if (reading_.faults.size() != faultsBefore || full()) lose(LevelLoss::UnreadHeaders, number);
 }
 
 void Reader::readName(int number, std::u32string_view value, int column, std::string& name) {
@@ -247,6 +289,8 @@ std::optional<int32_t> Reader::readCell(int number, std::u32string_view token, i
 void Reader::readGridLine(int number, const std::u32string& line, std::size_t length) {
     const int row = rows_++;
     reading_.gridLine[static_cast<size_t>(row)] = number;
+    place(LevelLayout::Slot::GridRow);
+    if (length > static_cast<size_t>(kColumns)) lose(LevelLoss::ExtraColumns, number);
     if (length != static_cast<size_t>(kColumns)) {
         fault(number, std::min(static_cast<int>(line.size()), kColumns) + 1,
               "the line has " + std::to_string(length) + " characters; a grid line has " +
@@ -259,6 +303,7 @@ void Reader::readGridLine(int number, const std::u32string& line, std::size_t le
         if (!code) {
             fault(number, static_cast<int>(column) + 1,
                   "unknown character " + quoted(std::u32string_view(line).substr(column, 1)));
+            lose(LevelLoss::UnknownCharacters, number);
             gridFaulty_ = true;
             continue;
         }

@@ -40,10 +40,41 @@ struct LevelFault {
     std::string sentence;
 };
 
+// The lines of a level file in their order, as a rewrite keeps them: the lines the level
+// owns (the headers it knows, the grid rows) by their place, every other line (a comment, a
+// blank line, a header the game does not know, a header after the grid) as it stood.
+struct LevelLayout {
+    enum class Slot : uint8_t { Kept, Name, NameEn, Moves, Teleport, GridRow };
+    struct Line {
+        Slot slot = Slot::Kept;
+        std::string text;  // the line's bytes, for Kept
+        bool operator==(const Line&) const = default;
+    };
+    std::vector<Line> lines;
+    bool operator==(const LevelLayout&) const = default;
+};
+
+// What a file held that neither its level nor its layout keeps: a rewrite drops it.
+enum class LevelLoss : uint8_t {
+    NotText,            // bytes that are not UTF-8 (a file that is no level at all)
+    ExtraRows,          // grid lines past the 20th
+    ExtraColumns,       // characters past the 30th of a grid line
+    UnknownCharacters,  // grid characters the legend lacks
+    UnreadHeaders,      // a known header whose value could not be read
+    UnreadRest,         // lines after the reader stopped counting faults
+};
+struct LostPart {
+    LevelLoss kind;
+    int line;  // the first line where it stands
+    bool operator==(const LostPart&) const = default;
+};
+
 struct LevelReading {
     LevelFile level;                     // as much as could be read
     std::vector<LevelFault> faults;      // in file order; empty for a playable level
     std::array<int, kRows> gridLine{};   // the file line of each grid row, 0 when missing
+    LevelLayout layout;
+    std::vector<LostPart> losses;        // the first line of each kind, in file order
 };
 
 // Never throws on bad text; a level with faults must not be played.
@@ -52,9 +83,11 @@ LevelReading readLevelFile(std::string_view text);
 // "FILE:LINE:COLUMN: sentence", on one line whatever the file held.
 std::string faultMessage(std::string_view fileName, const LevelFault& fault);
 
-// The text readLevelFile reads back as the same level. Throws std::invalid_argument for a
-// code the legend has no character for.
-std::string writeLevelFile(const LevelFile& level);
+// The text readLevelFile reads back as the same level, laid out as `layout` says: every
+// kept line where it stood, each owned line where the level's own stood (headers it did not
+// have go just before the grid). Throws std::invalid_argument for a code the legend has no
+// character for.
+std::string writeLevelFile(const LevelFile& level, const LevelLayout& layout = {});
 
 // The pairs as moves look them up: each pair listed once in each direction.
 TeleportPairs teleportPairsOf(const LevelFile& level);

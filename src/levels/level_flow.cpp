@@ -96,8 +96,9 @@ void noteFinishedLevel(int32_t level) {
     if (onLevelFinished) onLevelFinished(level);
 }
 
+// A pack read as it is played gets its next level only now.
 CompletionOutcome nextOfPack(int32_t next) {
-    if (next >= levelSlotCount()) {
+    if (next >= levelSlotCount() && !growCustomPack()) {
         endPack();
         return CompletionOutcome::GameOver;
     }

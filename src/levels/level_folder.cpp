@@ -30,8 +30,39 @@ std::vector<fs::directory_entry> sortedEntries(const fs::path& folder) {
     return entries;
 }
 
+FolderLevel listedLevel(const fs::path& file) {
+    return {file, false, fileNameAsLevelName(file), {}, {}, std::nullopt, std::nullopt, 0};
+}
+
+std::vector<FolderLevel> levelsIn(const fs::path& folder) {
+    std::vector<FolderLevel> levels;
+    for (const fs::directory_entry& entry : sortedEntries(folder))
+        if (isLevelFile(entry)) levels.push_back(listedLevel(entry.path()));
+    return levels;
+}
+
+} // namespace
+
+LevelFolder listLevelFolder(const fs::path& folder) {
+    LevelFolder listing;
+    listing.root = folder;
+    std::error_code error;
+    listing.exists = fs::is_directory(folder, error);
+    if (!listing.exists) return listing;
+    for (const fs::directory_entry& entry : sortedEntries(folder)) {
+        if (entry.is_directory(error)) {
+            FolderPack pack{entry.path(), fileNameAsLevelName(entry.path().filename()), levelsIn(entry.path())};
+            if (!pack.levels.empty()) listing.packs.push_back(std::move(pack));
+        } else if (isLevelFile(entry)) {
+            listing.levels.push_back(listedLevel(entry.path()));
+        }
+    }
+    return listing;
+}
+
 FolderLevel readFolderLevel(const fs::path& file) {
-    FolderLevel listed{file, fileNameAsLevelName(file), {}, {}, std::nullopt, std::nullopt, 0};
+    FolderLevel listed = listedLevel(file);
+    listed.read = true;
     LevelFileReading reading = readLevelFileAt(file);
     listed.name = reading.name;
     listed.nameEn = reading.nameEn;
@@ -47,29 +78,11 @@ FolderLevel readFolderLevel(const fs::path& file) {
     return listed;
 }
 
-std::vector<FolderLevel> levelsIn(const fs::path& folder) {
-    std::vector<FolderLevel> levels;
-    for (const fs::directory_entry& entry : sortedEntries(folder))
-        if (isLevelFile(entry)) levels.push_back(readFolderLevel(entry.path()));
-    return levels;
-}
-
-} // namespace
-
 LevelFolder readLevelFolder(const fs::path& folder) {
-    LevelFolder listing;
-    listing.root = folder;
-    std::error_code error;
-    listing.exists = fs::is_directory(folder, error);
-    if (!listing.exists) return listing;
-    for (const fs::directory_entry& entry : sortedEntries(folder)) {
-        if (entry.is_directory(error)) {
-            FolderPack pack{entry.path(), fileNameAsLevelName(entry.path().filename()), levelsIn(entry.path())};
-            if (!pack.levels.empty()) listing.packs.push_back(std::move(pack));
-        } else if (isLevelFile(entry)) {
-            listing.levels.push_back(readFolderLevel(entry.path()));
-        }
-    }
+    LevelFolder listing = listLevelFolder(folder);
+    for (FolderLevel& level : listing.levels) level = readFolderLevel(level.file);
+    for (FolderPack& pack : listing.packs)
+        for (FolderLevel& level : pack.levels) level = readFolderLevel(level.file);
     return listing;
 }
 

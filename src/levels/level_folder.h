@@ -1,9 +1,8 @@
 #pragma once
 // The player's level folder, Ressources/levels beside the save: each `*.lvl` file directly
 // in it is a level of its own, each sub-folder holding `*.lvl` files a pack of them, in
-// file-name order. Read whole at each look (a few files of a few hundred bytes), through
-// the same reader as --play, so a file that cannot be played says why here too. Nothing
-// is written here.
+// file-name order. Listed first (names only), then each file read through the same reader
+// as --play, so a file that cannot be played says why here too. Nothing is written here.
 #include "levels/level_file.h"
 #include "levels/settings.h"
 
@@ -29,6 +28,7 @@ struct FileProblem {
 
 struct FolderLevel {
     std::filesystem::path file;
+    bool read = false;                // false: listed, its file not read yet
     std::string fileName;             // the file's name without .lvl, as the font shows it
     std::string name;                 // its name lines, when they could be read, even
     std::string nameEn;               // from a file that cannot be played
@@ -50,6 +50,11 @@ struct LevelFolder {
     std::vector<FolderPack> packs;    // sub-folders with at least one .lvl file
 };
 
+// The folder's levels and packs by name, none of their files read yet.
+LevelFolder listLevelFolder(const std::filesystem::path& folder = kLevelFolder);
+// One listed level with its file read.
+FolderLevel readFolderLevel(const std::filesystem::path& file);
+// Both: the whole folder, every file read.
 LevelFolder readLevelFolder(const std::filesystem::path& folder = kLevelFolder);
 
 // The name a level is shown under: its `name:` line in `language`, else its file name.

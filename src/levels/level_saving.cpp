@@ -29,14 +29,14 @@ LevelSave replaceWhole(const fs::path& path, std::string_view text) {
     int createError = 0;
     const auto temporary = writeTemporaryFile(path, text, &createError);
     if (!temporary)
-        return {createError != 0 ? LevelSaveFault::CannotCreate : LevelSaveFault::CannotWrite, createError};
+        return {createError != 0 ? LevelSaveFault::CannotCreate : LevelSaveFault::CannotWrite, createError, {}};
     if (std::rename(temporary->c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary->c_str());
-        return {LevelSaveFault::CannotReplace, error};
+        return {LevelSaveFault::CannotReplace, error, {}};
     }
     syncFolderOf(path);
-    return {};
+    return {LevelSaveFault::None, 0, stampOf(path.string())};
 }
 
 } // namespace
@@ -44,10 +44,15 @@ LevelSave replaceWhole(const fs::path& path, std::string_view text) {
 LevelSave saveLevelText(const fs::path& path, std::string_view text) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0) {
-        if (S_ISLNK(info.st_mode)) return {LevelSaveFault::IsLink, 0};
-        if (!S_ISREG(info.st_mode)) return {LevelSaveFault::NotRegular, 0};
+        if (S_ISLNK(info.st_mode)) return {LevelSaveFault::IsLink, 0, {}};
+        if (!S_ISREG(info.st_mode)) return {LevelSaveFault::NotRegular, 0, {}};
     }
     return replaceWhole(path, text);
+}
+
+bool changedSince(const fs::path& path, const std::optional<FileStamp>& known) {
+    const std::optional<FileStamp> now = stampOf(path.string());
+    return now && now != known;
 }
 
 fs::path keptDraftPathOf(const fs::path& path) {
@@ -59,7 +64,7 @@ fs::path keptDraftPathOf(const fs::path& path) {
 LevelSave keepDraftText(const fs::path& path, std::string_view text) {
     const fs::path kept = keptDraftPathOf(path);
     struct stat info {};
-    if (::lstat(kept.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {LevelSaveFault::NotRegular, 0};
+    if (::lstat(kept.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {LevelSaveFault::NotRegular, 0, {}};
     return replaceWhole(kept, text);
 }
 

@@ -104,11 +104,41 @@ LevelFileReading readLevelFileAt(const fs::path& path) {
 LevelText readLevelText(const fs::path& path) {
     const OpenedFile opened = openRegularFile(path);
     if (opened.state == FileState::Missing) return {};
-    if (opened.state != FileState::Regular) return {std::nullopt, openProblem(opened)};
+    if (opened.state != FileState::Regular) return {std::nullopt, openProblem(opened), std::nullopt};
+    const std::optional<FileStamp> stamp = stampOfOpenFile(opened.fd);
     FileText file = readCapped(opened.fd);
     ::close(opened.fd);
-    if (file.refusal) return {std::nullopt, file.refusal};
-    return {std::move(file.text), std::nullopt};
+    if (file.refusal) return {std::nullopt, file.refusal, stamp};
+    return {std::move(file.text), std::nullopt, stamp};
+}
+
+LevelSource readPackFile(const fs::path& file, const std::string& fileName) {
+    LevelSource source;
+    readOneFile(file, fileName, source);
+    return source;
+}
+
+PlaySource startLevelSource(const fs::path& path) {
+    PlaySource play;
+    const std::string given = path.string();
+    if (!isFolder(path)) {
+        play.start = readLevelSource(path);
+        return play;
+    }
+    std::string why;
+    const auto files = packFiles(path, why);
+    if (!files)
+        play.start.faults.push_back(problem(given, why));
+    else if (files->empty())
+        play.start.faults.push_back(problem(given, "the folder holds no .lvl level file"));
+    if (!play.start.faults.empty()) return play;
+    play.start = readPackFile(files->front(), (path / files->front().filename()).string());
+    if (!play.start.faults.empty()) return play;
+    for (std::size_t i = 1; i < files->size(); ++i) {
+        play.rest.push_back((*files)[i]);
+        play.restNames.push_back((path / (*files)[i].filename()).string());
+    }
+    return play;
 }
 
 LevelSource readLevelSource(const fs::path& path) {

@@ -2,7 +2,7 @@
 // The board as one textured mesh: 600 quads of one tile each, cut from a tile sheet whose
 // picture n sits at column n mod C, row n div C (C tiles per sheet row).
 #include "core/board.h"
-#include "render/file_stamp.h"
+#include "core/file_stamp.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Image.hpp>

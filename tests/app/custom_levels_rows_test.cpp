@@ -16,11 +16,11 @@ FolderLevel playable(const std::string& file, const std::string& name, uint64_t 
     LevelFile level;
     level.name = name;
     level.codes.fill(tile::Background);
-    return {file, std::filesystem::path(file).stem().string(), name, "", level, std::nullopt, hash};
+    return {file, true, std::filesystem::path(file).stem().string(), name, "", level, std::nullopt, hash};
 }
 
 FolderLevel broken(const std::string& file) {
-    return {file, std::filesystem::path(file).stem().string(), "", "", std::nullopt,
+    return {file, true, std::filesystem::path(file).stem().string(), "", "", std::nullopt,
             FileProblem{4, 7, "'?' is not a tile"}, 0};
 }
 
@@ -110,6 +110,27 @@ TEST(CustomLevelsRows, ReturnPlaysTheRestOfThePackSkippingBrokenFiles) {
         EXPECT_EQ(play->fileNames.size(), c.levels);
     }
     EXPECT_EQ(playOn(folder, {0, 2})->levels[1].name, "Trois");
+}
+
+// While the folder's files are read, a line not read yet shows its file name and waits for
+// its par; a pack plays only once each of its files is read, a loose level once it is.
+TEST(CustomLevelsRows, ALineNotReadYetShowsItsFileNameAndDoesNotPlay) {
+    LevelFolder folder = listing();
+    folder.levels[0].read = false;
+    folder.levels[0].level.reset();
+    folder.levels[0].name.clear();
+    folder.packs[0].levels[2] = {"levels/pack/3.lvl", false, "3", "", "", std::nullopt, std::nullopt, 0};
+    const CustomLevelsRow row = rowOn(folder, {0, 2}, Records{}, [](uint64_t) { return std::nullopt; },
+                                      Language::English);
+    EXPECT_EQ(row.name, "3");
+    EXPECT_EQ(row.par, "...");
+    EXPECT_EQ(row.problem, "");
+    EXPECT_EQ(rowOn(folder, {-1, 0}, Records{}, [](uint64_t) { return std::nullopt; }, Language::English).name, "a");
+    for (const ListLine line : {ListLine{-1, 0}, ListLine{0, -1}, ListLine{0, 0}, ListLine{0, 2}})
+        EXPECT_FALSE(playOn(folder, line)) << line.pack << "/" << line.level;
+    folder.packs[0].levels[2].read = true;
+    folder.packs[0].levels[2].problem = FileProblem{0, 0, "no such file"};
+    EXPECT_TRUE(playOn(folder, {0, 0})) << "every file read: the pack plays";
 }
 
 } // namespace

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(EditorSession, CtrlSSavesTheDrawingAsALevelFileTheReaderTakes) {
-    editor::open(file_, std::nullopt, false);
+    editor::open(file_, {}, false);
     typeText(kRoom);
     EXPECT_TRUE(editor::draft().dirty());
     editor::typeCharacter(0x13);  // Ctrl+S
@@ -55,7 +55,7 @@ TEST_F(EditorSession, CtrlSSavesTheDrawingAsALevelFileTheReaderTakes) {
 
 TEST_F(EditorSession, AFailedSaveSaysWhyAndKeepsEveryEdit) {
     const fs::path gone = folder_ / "gone" / "room.lvl";
-    editor::open(gone, std::nullopt, false);
+    editor::open(gone, {}, false);
     typeText(kRoom);
     const LevelFile drawn = editor::draft().level();
     editor::save();
@@ -70,16 +70,17 @@ TEST_F(EditorSession, AFailedSaveSaysWhyAndKeepsEveryEdit) {
 
 TEST_F(EditorSession, ACloseWithUnsavedEditsKeepsThemBesideTheFile) {
     std::ofstream(file_) << "; an old level\n";
-    editor::open(file_, contentsOf(file_), false);
+    editor::open(file_, readLevelText(file_), false);
     typeText(kRoom);
     editor::keepOnClose();
     EXPECT_EQ(contentsOf(file_), "; an old level\n");
-    EXPECT_EQ(contentsOf(keptDraftPathOf(file_)), writeLevelFile(editor::draft().level()));
+    EXPECT_EQ(contentsOf(keptDraftPathOf(file_)), editor::draft().text());
+    EXPECT_EQ(contentsOf(keptDraftPathOf(file_)).rfind("; an old level\n", 0), 0u) << "the comment kept";
 }
 
 TEST_F(EditorSession, AFileThatCouldNotBeReadIsNeverSavedOver) {
     std::ofstream(file_) << "the player's level, unreadable to the game\n";
-    editor::open(file_, std::nullopt, false, "cannot be read: Permission denied");
+    editor::open(file_, {std::nullopt, "cannot be read: Permission denied", std::nullopt}, false);
     typeText(kRoom);
     editor::save();
     EXPECT_EQ(editor::status(Language::English, editor::Clock::now()).tone, editor::Tone::Fault);
@@ -88,23 +89,134 @@ TEST_F(EditorSession, AFileThatCouldNotBeReadIsNeverSavedOver) {
 }
 
 TEST_F(EditorSession, ACloseWithNothingUnsavedWritesNothing) {
-    editor::open(file_, std::nullopt, false);
+    editor::open(file_, {}, false);
     editor::keepOnClose();
     EXPECT_FALSE(fs::exists(keptDraftPathOf(file_)));
 }
 
 TEST_F(EditorSession, AFileWithFaultsOpensAndShowsItsFirstFault) {
     std::ofstream(file_) << "name: Salle\n" << kRoom.substr(0, 30) << "\n";
-    editor::open(file_, contentsOf(file_), false);
+    editor::open(file_, readLevelText(file_), false);
     EXPECT_EQ(editor::draft().level().name, "Salle");
     const editor::StatusLine line = editor::status(Language::English, editor::Clock::now());
     EXPECT_EQ(line.tone, editor::Tone::Fault);
     EXPECT_EQ(line.text.rfind("room.lvl:3:1:", 0), 0u) << line.text;
 }
 
+std::string roomFile(const std::string& headers, const std::string& after = "") {
+    std::string text = headers;
+    for (int row = 0; row < kRows; ++row) {
+        const bool inRoom = row >= 1 && row <= 3;
+        std::string line = inRoom ? kRoom.substr(static_cast<std::size_t>(row - 1) * 30, 30) : "";
+        text += line + std::string(30 - line.size(), '.') + "\n";
+    }
+    return text + after;
+}
+
+void writeFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+std::string statusText() { return editor::status(Language::English, editor::Clock::now()).text; }
+
+// Comments and headers the editor does not know stay where they stood, at the first save,
+// without a question.
+TEST_F(EditorSession, ASaveKeepsTheLinesTheEditorDoesNotOwn) {
+    writeFile(file_, roomFile("; by Ada\nname: Salle\nauthor: Ada\n", "\n; the end\n"));
+    editor::open(file_, readLevelText(file_), false);
+    editor::typeCharacter('x');  // row 1, column 0: an endless floor in the wall's place
+    editor::save();
+    EXPECT_FALSE(editor::prompt());
+    std::string expected = roomFile("; by Ada\nname: Salle\nauthor: Ada\n", "\n; the end\n");
+    expected[expected.find("####")] = 'x';
+    EXPECT_EQ(contentsOf(file_), expected);
+}
+
+// What the file held and the editor cannot keep is asked about at the first save, named
+// with its line: Escape keeps the file as it was (and asks again next time), Return drops it.
+TEST_F(EditorSession, TheFirstSaveAsksBeforeDroppingWhatTheEditorCannotKeep) {
+    std::string binary = "\x7F" "ELF\x02\x01\x01";
+    for (int i = 0; i < 400; ++i) binary += static_cast<char>(i % 9 == 8 ? '\n' : 0x80 + i % 120);
+    const struct {
+        std::string text;
+        std::string said;
+    } cases[] = {
+        {roomFile("; rows past the grid\n", "#...\n"), "rows past the 20th (line 22)"},
+        {roomFile("name: Salle\n").replace(12 + 31 * 2, 0, "oo"), "columns past the 30th (line 4)"},
+        {binary, "bytes that are not text (line 1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        writeFile(file_, c.text);
+        editor::open(file_, readLevelText(file_), false);
+        editor::save();
+        ASSERT_TRUE(editor::prompt());
+        EXPECT_EQ(editor::prompt()->kind, EditorPromptKind::Drop);
+        EXPECT_NE(statusText().find(c.said), std::string::npos) << statusText();
+        EXPECT_EQ(editor::status(Language::French, editor::Clock::now()).tone, editor::Tone::Warning);
+        editor::escape();
+        EXPECT_EQ(contentsOf(file_), c.text);
+        editor::save();
+        ASSERT_TRUE(editor::prompt()) << "asked again";
+        editor::confirm();
+        EXPECT_FALSE(editor::prompt());
+        EXPECT_EQ(contentsOf(file_), editor::draft().text());
+        editor::typeCharacter('#');
+        editor::save();
+        EXPECT_FALSE(editor::prompt()) << "once agreed, later saves do not ask";
+        editor::close();
+    }
+}
+
+// Two editors on one file: a save after another program wrote it asks first, for a file
+// read and for a new one another program made meanwhile.
+TEST_F(EditorSession, ASaveOverAnotherProgramsWriteAsksFirst) {
+    for (const bool existed : {true, false}) {
+        SCOPED_TRACE(existed ? "a file read" : "a new file");
+        fs::remove(file_);
+        if (existed) writeFile(file_, roomFile("name: Mine\n"));
+        editor::open(file_, readLevelText(file_), false);
+        editor::typeCharacter('x');
+        const std::string theirs = roomFile("name: Theirs, a longer name\n");
+        writeFile(file_, theirs);
+        editor::save();
+        ASSERT_TRUE(editor::prompt());
+        EXPECT_EQ(editor::prompt()->kind, EditorPromptKind::Overwrite);
+        EXPECT_NE(statusText().find("Another program changed room.lvl"), std::string::npos) << statusText();
+        editor::escape();
+        EXPECT_EQ(contentsOf(file_), theirs);
+        EXPECT_TRUE(editor::draft().dirty());
+        editor::save();
+        ASSERT_TRUE(editor::prompt()) << "asked again";
+        editor::confirm();
+        EXPECT_EQ(contentsOf(file_), editor::draft().text());
+        EXPECT_FALSE(editor::draft().dirty());
+        editor::typeCharacter('#');
+        editor::save();
+        EXPECT_FALSE(editor::prompt()) << "its own save is no other program's";
+        editor::close();
+    }
+}
+
+// Leaving with Return saves; a question on the way is answered before the editor leaves.
+TEST_F(EditorSession, LeavingThroughAQuestionLeavesOnlyOnceSaved) {
+    writeFile(file_, roomFile("", "####\n"));
+    editor::open(file_, readLevelText(file_), false);
+    editor::typeCharacter('x');
+    editor::escape();
+    editor::confirm();  // save and leave
+    ASSERT_TRUE(editor::prompt());
+    EXPECT_EQ(editor::prompt()->kind, EditorPromptKind::Drop);
+    editor::escape();
+    EXPECT_TRUE(editor::isOpen()) << "no save, no leaving";
+    editor::escape();
+    editor::confirm();
+    editor::confirm();
+    EXPECT_FALSE(editor::isOpen());
+    EXPECT_NE(contentsOf(file_).find("\nx###"), std::string::npos);
+}
+
 // The key that closes the help types its character a moment later: it paints nothing.
 TEST_F(EditorSession, TheKeyThatClosesTheHelpPaintsNothing) {
-    editor::open(file_, std::nullopt, false);
+    editor::open(file_, {}, false);
     editor::dropTypedTextOfThisKey();
     editor::typeCharacter('o');
     EXPECT_EQ(editor::draft().codeAt(cellAt(0, 1)), tile::Background);
@@ -114,7 +226,7 @@ TEST_F(EditorSession, TheKeyThatClosesTheHelpPaintsNothing) {
 }
 
 TEST_F(EditorSession, LeavingWithUnsavedEditsAsksFirst) {
-    editor::open(file_, std::nullopt, false);
+    editor::open(file_, {}, false);
     editor::typeCharacter('#');
     editor::escape();
     ASSERT_TRUE(editor::prompt());
@@ -131,7 +243,7 @@ TEST_F(EditorSession, LeavingWithUnsavedEditsAsksFirst) {
 }
 
 TEST_F(EditorSession, TheNameAndTheBudgetAreTypedInPrompts) {
-    editor::open(file_, std::nullopt, false);
+    editor::open(file_, {}, false);
     editor::askName();
     typeText("Salle ");
     editor::typeCharacter(U'\u00E9');  // é, a letter the font has
@@ -172,7 +284,11 @@ TEST(EditorWording, EveryProblemOfADrawingIsSaidInFrench) {
     std::vector<LevelFault> faults = paired.problems();
     LevelDraft empty;
     for (const LevelFault& fault : empty.problems()) faults.push_back(fault);  // no start
-    ASSERT_GE(faults.size(), 8u);
+    // The lines a save keeps as they stood, which the reader finds fault with.
+    const LevelReading kept = readLevelFile("author: Ada\nname: A\nname: B\n" + std::string(1001, 'x') + ":\n" +
+                                            writeLevelFile(empty.level()) + "moves: 3\n");
+    for (const LevelFault& fault : LevelDraft(kept.level, kept.layout).problems()) faults.push_back(fault);
+    ASSERT_GE(faults.size(), 12u);
     for (const LevelFault& fault : faults) {
         const std::string french = problemSentence(Language::French, fault);
         EXPECT_EQ(french.find(fault.sentence), std::string::npos) << fault.sentence;

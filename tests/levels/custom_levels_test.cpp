@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
+#include <string>
+#include <utility>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -152,6 +155,42 @@ TEST_F(CustomLevels, APackStartedFromAScreenEndsCounted) {
     EXPECT_EQ(finishLevel(), CompletionOutcome::GameOver);
     EXPECT_EQ(currentLevel.load(), -1);
     EXPECT_EQ(packsEnded(), ended + 1);
+}
+
+// A pack read as it is played gets each next level when the one before it is won; the
+// levels it gave stay as they were while another thread looks them up (run under
+// ThreadSanitizer too), and it ends when its source has nothing more.
+TEST_F(CustomLevels, APackReadAsItIsPlayedGrowsLevelByLevel) {
+    int asked = 0;
+    setCustomLevels({smallLevel("First", -1)}, {""}, [&asked]() -> std::optional<std::pair<LevelFile, std::string>> {
+        if (++asked > 2) return std::nullopt;
+        return std::pair{smallLevel("", 5 + asked), "file-" + std::to_string(asked)};
+    });
+    EXPECT_EQ(levelSlotCount(), kFirst + 1) << "nothing more is read before it is needed";
+    EXPECT_EQ(asked, 0);
+    const uint32_t ended = packsEnded();
+    const LevelGrid& held = grid(kFirst);
+    std::atomic<bool> done{false};
+    std::atomic<bool> wrong{false};
+    std::thread reader([&] {
+        while (!done.load())
+            if (levelName(Language::French, kFirst) != "First" || held[0] != tile::Background + 1) wrong = true;
+    });
+    load(kFirst);
+    EXPECT_EQ(finishLevel(), CompletionOutcome::NextLevel);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(currentLevel.load(), kFirst + 1);
+    EXPECT_EQ(levelNameText, "file-1");
+    EXPECT_EQ(movesLeft.load(), 6);
+    EXPECT_EQ(finishLevel(), CompletionOutcome::NextLevel);
+    EXPECT_EQ(levelSlotCount(), kFirst + 3);
+    EXPECT_EQ(finishLevel(), CompletionOutcome::GameOver);
+    EXPECT_EQ(packsEnded(), ended + 1);
+    done = true;
+    reader.join();
+    EXPECT_FALSE(wrong.load());
+    EXPECT_FALSE(growCustomPack()) << "an ended source is not asked again";
+    EXPECT_EQ(asked, 3);
 }
 
 // Packs replaced while the game runs, with another thread looking levels up all along (as

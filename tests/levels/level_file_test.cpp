@@ -183,7 +183,73 @@ TEST(LevelFile, EveryBuiltInLevelMakesTheRoundTrip) {
         ASSERT_EQ(reading.faults.size(), 0u) << faultMessage(file.fileName, reading.faults.front());
         const std::string written = writeLevelFile(reading.level);
         EXPECT_EQ(written, file.text);
+        EXPECT_EQ(writeLevelFile(reading.level, reading.layout), file.text);
         EXPECT_EQ(readLevelFile(written).level, reading.level);
+    }
+}
+
+// Written again with its layout, a file keeps every line the level does not own where it
+// stood: comments, blank lines, headers the game does not know, a second header line, a
+// header after the grid, comments between grid rows.
+TEST(LevelFile, TheLayoutKeepsEveryLineTheLevelDoesNotOwn) {
+    std::vector<std::string> commented = fixtureGrid();
+    commented.insert(commented.begin() + 5, "; the room");
+    const std::string texts[] = {
+        levelText(fixtureGrid(), "; made by hand\nname: X\n\nauthor: Ada\nmoves: 3\n; budget above\n"),
+        levelText(fixtureGrid(), "name: X\nname: Y\nteleport: 6,5 8,5\nx-tool: 2\n") + "\n; the end\nname: late\n",
+        levelText(commented, ";\n\n\n"),
+        levelText(fixtureGrid(), "; caf\xE9, in Latin-1\nname: X\n"),  // a fault, yet nothing lost
+    };
+    for (const auto& text : texts) {
+        const LevelReading reading = readLevelFile(text);
+        EXPECT_EQ(writeLevelFile(reading.level, reading.layout), text);
+        EXPECT_TRUE(reading.losses.empty()) << text;
+    }
+}
+
+// Edited, the owned lines change in their place; a header the file lacked goes just before
+// the grid, after the kept lines above it.
+TEST(LevelFile, EditedHeadersTakeTheirOwnPlaces) {
+    const LevelReading reading =
+        readLevelFile(levelText(fixtureGrid(), "; top\nname: X\nauthor: Ada\nteleport: 6,5 8,5\n; pairs above\n"));
+    LevelFile level = reading.level;
+    level.name = "Y";
+    level.teleporters.clear();
+    level.moves = 9;
+    EXPECT_EQ(writeLevelFile(level, reading.layout),
+              levelText(fixtureGrid(), "; top\nname: Y\nauthor: Ada\n; pairs above\nmoves: 9\n"));
+    const std::vector<std::string> grid = fixtureGrid();
+    const LevelReading shortGrid =
+        readLevelFile("; only a comment\n" + levelText({grid.begin(), grid.begin() + 5}, "") + "; after five rows\n");
+    EXPECT_EQ(readLevelFile(writeLevelFile(shortGrid.level, shortGrid.layout)).gridLine[kRows - 1], kRows + 2)
+        << "the missing rows are written after the last row placed";
+}
+
+// What a rewrite would drop, each kind once, at its first line.
+TEST(LevelFile, SaysWhatARewriteWouldDrop) {
+    std::vector<std::string> longRow = fixtureGrid(), oddCharacter = fixtureGrid(), extraRows = fixtureGrid();
+    longRow[3] += "..";
+    longRow[7] += "#";
+    oddCharacter[5][12] = 'Z';
+    extraRows.push_back("#####");
+    extraRows.push_back("...");
+    std::string binary(3000, '\0');
+    for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i % 7 == 6 ? '\n' : 0x80 + i % 100);
+    const struct {
+        std::string text;
+        std::vector<LostPart> losses;
+    } cases[] = {
+        {levelText(fixtureGrid()), {}},
+        {levelText(fixtureGrid(), "; comment\nauthor: Ada\n"), {}},
+        {levelText(longRow), {{LevelLoss::ExtraColumns, 5}}},
+        {levelText(extraRows), {{LevelLoss::ExtraRows, 22}}},
+        {levelText(oddCharacter), {{LevelLoss::UnknownCharacters, 7}}},
+        {levelText(fixtureGrid(), "name: X\nmoves: lots\nteleport: 6,5\n"), {{LevelLoss::UnreadHeaders, 2}}},
+        {"name: \xFF\xFE\n" + levelText(fixtureGrid(), ""), {{LevelLoss::NotText, 1}}},
+        {binary, {{LevelLoss::NotText, 1}, {LevelLoss::UnreadRest, 101}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readLevelFile(c.text).losses, c.losses) << c.text.substr(0, 200);
     }
 }
 

@@ -2,6 +2,7 @@
 // sub-folders, files that cannot be played with the first reason, and the folder missing
 // or empty.
 #include "levels/level_folder.h"
+#include "levels/level_folder_reading.h"
 #include "levels/level_hash.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,46 @@ TEST_F(LevelFolderTest, AMissingOrEmptyFolderListsNothing) {
 
 // Fault sentences quote the file's own characters and paths hold the player's: in the
 // font's bytes, with '?' where it has no letter.
+// The reading worker lists first, then reads every file, and ends with what a reading on
+// the spot finds; stopped, it ends at its next file and starts afresh when asked.
+TEST_F(LevelFolderTest, TheReadingWorkerFindsWhatAReadingOnTheSpotFinds) {
+    write(root / "b-mine.lvl", levelText("name: Le mien\n"));
+    write(root / "c-broken.lvl", levelText("", '?'));
+    for (int i = 0; i < 300; ++i) write(root / "pack" / (std::to_string(1000 + i) + ".lvl"), levelText(""));
+    const LevelFolder listed = listLevelFolder(root);
+    ASSERT_EQ(listed.packs.size(), 1u);
+    EXPECT_EQ(listed.packs[0].levels.size(), 300u);
+    EXPECT_FALSE(listed.levels[0].read);
+    EXPECT_FALSE(listed.levels[0].level);
+    EXPECT_EQ(listed.levels[0].fileName, "b-mine");
+
+    const LevelFolder expected = readLevelFolder(root);
+    LevelFolderReading reading(root);
+    for (int round = 0; round < 2; ++round) {
+        reading.start();
+        if (round == 0) {
+            reading.stop();  // at once: it ends at its next file, whatever it has read
+            reading.start();
+        }
+        reading.wait();
+        LevelFolder folder;
+        const LevelFolderReading::News news = reading.takeNews(folder);
+        EXPECT_TRUE(news.relisted);
+        EXPECT_EQ(news.read.size(), 302u);
+        EXPECT_TRUE(reading.finished());
+        EXPECT_EQ(reading.filesRead(), reading.filesListed());
+        ASSERT_EQ(folder.levels.size(), expected.levels.size());
+        for (std::size_t i = 0; i < folder.levels.size(); ++i) {
+            EXPECT_TRUE(folder.levels[i].read);
+            EXPECT_EQ(folder.levels[i].name, expected.levels[i].name);
+            EXPECT_EQ(folder.levels[i].problem, expected.levels[i].problem);
+        }
+        ASSERT_EQ(folder.packs.size(), 1u);
+        for (std::size_t i = 0; i < 300; ++i) EXPECT_EQ(folder.packs[0].levels[i].hash, expected.packs[0].levels[i].hash);
+        EXPECT_FALSE(reading.takeNews(folder).relisted) << "taken once";
+    }
+}
+
 TEST(TextForFont, ShowsWhatTheFontHasAndMarksTheRest) {
     EXPECT_EQ(textForFont("unknown character '\xC3\xA9'"), "unknown character '\xE9'");
     EXPECT_EQ(textForFont("'\xE2\x9C\x93' and \xE2\x82\xAC"), "'?' and \x80");

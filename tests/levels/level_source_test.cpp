@@ -60,6 +60,34 @@ TEST_F(LevelSourceTest, APackIsItsLevelFilesInFileNameOrder) {
     EXPECT_EQ(source.levels[1].level.name, "Second");
 }
 
+// For play, a pack's first file is read at once and the others only named, in play order;
+// a path refused whole, or a first file that cannot be played, refuses the play.
+TEST_F(LevelSourceTest, PlayReadsOnlyThePacksFirstFileAtOnce) {
+    fs::create_directory(folder / "pack");
+    write("pack/b.lvl", "not a level at all");
+    write("pack/a.lvl", smallLevel("name: A\n"));
+    write("pack/c.lvl", smallLevel());
+    const PlaySource play = startLevelSource(folder / "pack");
+    ASSERT_TRUE(play.start.faults.empty());
+    ASSERT_EQ(play.start.levels.size(), 1u);
+    EXPECT_EQ(play.start.levels[0].level.name, "A");
+    EXPECT_EQ(play.rest, (std::vector<fs::path>{folder / "pack" / "b.lvl", folder / "pack" / "c.lvl"}));
+    EXPECT_EQ(play.restNames[0], (folder / "pack" / "b.lvl").string());
+    const LevelSource broken = readPackFile(play.rest[0], "pack/b.lvl");
+    EXPECT_TRUE(broken.levels.empty());
+    ASSERT_FALSE(broken.faults.empty());
+    EXPECT_EQ(broken.faults[0].rfind("pack/b.lvl:1:", 0), 0u) << broken.faults[0];
+    EXPECT_EQ(readPackFile(play.rest[1], "pack/c.lvl").levels.size(), 1u);
+
+    write("pack/0-first.lvl", "no level");
+    EXPECT_FALSE(startLevelSource(folder / "pack").start.faults.empty()) << "a first file that cannot be played";
+    fs::create_directory(folder / "empty");
+    EXPECT_FALSE(startLevelSource(folder / "empty").start.faults.empty());
+    const PlaySource one = startLevelSource(write("one.txt", smallLevel()));
+    EXPECT_EQ(one.start.levels.size(), 1u);
+    EXPECT_TRUE(one.rest.empty());
+}
+
 TEST_F(LevelSourceTest, AFileOfAnyExtensionIsOneLevel) {
     const LevelSource source = readLevelSource(write("level.txt", smallLevel()));
     EXPECT_TRUE(source.faults.empty());

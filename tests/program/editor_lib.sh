@@ -32,3 +32,21 @@ status_is() {  # status_is green|orange|red
 }
 
 editor_shown() { palette_shown "$(shot)"; }
+
+# A level file of that room, winnable with one step right: `headers` before its 20 rows,
+# `after` after them.
+room_level() {  # room_level headers after
+    local row
+    printf '%b' "$1"
+    for row in 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19; do
+        case $row in
+        1 | 3) printf '####%s\n' '..........................' ;;
+        2) printf '#So#%s\n' '..........................' ;;
+        *) printf '%s\n' '..............................' ;;
+        esac
+    done
+    printf '%b' "${2:-}"
+}
+
+# The bottom row asks a question before something would be lost: its text in orange.
+asks() { status_is orange; }

@@ -1,6 +1,7 @@
 #pragma once
 // What a file looked like when it was last read, told from its metadata alone: a tile sheet
-// is decoded again only when this changes, instead of on every rebuild.
+// is decoded again only when this changes, and the editor sees that another program wrote
+// the level it draws.
 #include <sys/types.h>
 
 #include <ctime>
@@ -25,5 +26,7 @@ struct FileStamp {
 // The stamp of the regular file at `path`; nothing when there is none (missing, or a
 // directory, FIFO or device in its place: none of them is a picture).
 std::optional<FileStamp> stampOf(const std::string& path);
+// The same of a file already open, so the stamp belongs to the very file that was read.
+std::optional<FileStamp> stampOfOpenFile(int fd);
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "render/file_stamp.h"
+#include "core/file_stamp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "render/file_stamp.h"
+#include "core/file_stamp.h"
 
 #include <sys/stat.h>
 
@@ -34,10 +34,25 @@ bool FileStamp::operator==(const FileStamp& other) const {
            sameTime(modified, other.modified) && sameTime(changed, other.changed);
 }
 
+namespace {
+
+std::optional<FileStamp> regularStamp(const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) return std::nullopt;
+    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+} // namespace
+
 std::optional<FileStamp> stampOf(const std::string& path) {
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+    if (stat(path.c_str(), &info) != 0) return std::nullopt;
+    return regularStamp(info);
+}
+
+std::optional<FileStamp> stampOfOpenFile(int fd) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return std::nullopt;
+    return regularStamp(info);
 }
 
 } // namespace velmora
