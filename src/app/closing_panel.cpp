@@ -5,7 +5,7 @@
 #include "app/options/extras.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
-#include "levels/par.h"
+#include "par/par.h"
 #include "levels/records.h"
 
 #include <string>

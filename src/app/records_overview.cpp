@@ -7,7 +7,7 @@
 #include "levels/catalogue.h"
 #include "levels/keeping.h"
 #include "levels/level_flow.h"
-#include "levels/par.h"
+#include "par/par.h"
 #include "levels/selection.h"
 
 #include <algorithm>

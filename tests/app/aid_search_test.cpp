@@ -3,7 +3,7 @@
 #include "app/aids/aid_search.h"
 
 #include "levels/catalogue.h"
-#include "levels/par.h"
+#include "par/par.h"
 #include "solver/sample_boards.h"
 #include "solver/search.h"
 

@@ -9,7 +9,7 @@
 #include "levels/level_flow.h"
 #include "levels/progress.h"
 #include "solver/search.h"
-#include "levels/par.h"
+#include "par/par.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "app/options/controls.h"
 #include "app/how_to_play.h"
 #include "app/win_banner.h"
-#include "levels/par.h"
+#include "par/par.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "app/selection_screen.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
-#include "levels/par.h"
+#include "par/par.h"
 #include "levels/progress.h"
 #include "support/board_fixture.h"
 

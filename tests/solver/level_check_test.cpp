@@ -1,7 +1,7 @@
 #include "solver/level_check.h"
 
 #include "levels/catalogue.h"
-#include "levels/par.h"
+#include "par/par.h"
 
 #include "support/drawn_state.h"
 

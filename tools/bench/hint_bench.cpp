@@ -6,7 +6,7 @@
 //   velmora-hint-bench [level]
 #include "app/aids/aid_search.h"
 #include "levels/catalogue.h"
-#include "levels/par.h"
+#include "par/par.h"
 #include "solver/sample_boards.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "app/aids/aid_search.h"
 
 #include "levels/catalogue.h"
-#include "levels/par.h"
+#include "par/par.h"
 #include "solver/search.h"
 
 namespace velmora::aids {
