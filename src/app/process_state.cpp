@@ -1,6 +1,7 @@
 #include "app/process_state.h"
 
 #include "app/aids/aids.h"
+#include "app/editor_session.h"
 #include "app/fullscreen.h"
 #include "app/fullscreen_file.h"
 #include "app/menu.h"
@@ -16,6 +17,8 @@ namespace velmora {
 void resetProcessState() {
     // The aids' worker first: it must not answer about a board the reset is replacing.
     aids::resetAids();
+    // The editor's check runs on a thread of its own: stopped with the rest of the session.
+    editor::close();
     resetLevelsState();
     forgetRecords();
     setMovesMade(0);

@@ -90,7 +90,6 @@ TEST_F(MenuFlow, LeavingALevelFromAFileWithoutProgressRestsOnNewGame) {
     EXPECT_EQ(menuBarPosition.y, kMenuBarTop + kMenuEntryStep);
     moveMenuCursorDown();
     EXPECT_EQ(menuCursor, static_cast<int32_t>(MenuEntry::NewGame) + 1);
-    setCustomLevels({}, {});
 }
 
 TEST_F(MenuFlow, ASaveWithProgress005ContinuesOnIndex4AndSelectsUpTo5) {

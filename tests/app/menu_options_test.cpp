@@ -174,7 +174,6 @@ TEST_F(MenuOptions, SwitchingTheLanguageNamesAPackLevelLeftOnTheBoard) {
     loadedLevel = 3;
     choose(MenuEntry::Language);
     EXPECT_EQ(levelNameText, levelName(settings.language, 3));
-    setCustomLevels({}, {});
 }
 
 TEST_F(MenuOptions, QuitIsLeftToTheAppAndChangesNothing) {

@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "app/aid_marks_overlay.h"
+#include "app/editor_session.h"
 #include "app/legend.h"
 #include "app/menu.h"
 #include "app/menu_screen.h"
@@ -16,6 +17,8 @@
 #include "core/game_state.h"
 #include "core/move_count.h"
 #include "core/tile_kinds.h"
+#include "levels/catalogue.h"
+#include "levels/level_file.h"
 #include "levels/level_flow.h"
 #include "levels/records.h"
 
@@ -91,6 +94,9 @@ TEST_F(Screens, TheProcessResetCoversRecordsLegendMovesAndMenu) {
     loadedLevel = 3;
     onLevelFinished = [](int32_t) {};
     setExtra(Extra::WinBanner, true);
+    LevelFile mine;
+    mine.codes.fill(29);
+    setCustomLevels({mine}, {"mine"});
     Controls bound;
     bind(bound, 0, Input::key(sf::Keyboard::I));
     setControls(bound);
@@ -109,6 +115,8 @@ TEST_F(Screens, TheProcessResetCoversRecordsLegendMovesAndMenu) {
     EXPECT_EQ(extraStates(), ExtraStates{});
     EXPECT_EQ(currentControls(), Controls{});
     EXPECT_FALSE(optionsOpen());
+    EXPECT_EQ(levelSlotCount(), kLevelCount);
+    EXPECT_FALSE(editor::isOpen());
 }
 
 } // namespace

@@ -60,7 +60,7 @@ protected:
     void TearDown() override {
         waitForLoadLevel();
         onLevelFinished = nullptr;
-        setCustomLevels({}, {});
+        resetLevelsState();
     }
 
     void load(int level) {
@@ -263,7 +263,7 @@ TEST_F(CustomLevels, ResumingAfterAPackLoadsTheLevelLeftAfresh) {
         {"continue on the level left", false, [] { continueGame(); return true; }},
     };
     for (const Case& c : cases) {
-        resetLevelsState();
+        SetUp();
         load(0);
         ASSERT_TRUE(leaveLevel()) << c.name;
         const int block = playerCell.load();
