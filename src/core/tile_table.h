@@ -4,7 +4,7 @@
 // read their tile knowledge here (tile_codes.h, move_tables.h and cell_rules.h are lookups
 // in it), so a new kind of tile that reuses existing mechanics is one row here (a code, a
 // kind row, and a picture id if it gets a painter of its own), its painter in
-// tools/resources, its wording in src/app/overlay_wording.cpp and its row in
+// tools/resources, its wording in src/app/overlays/overlay_wording.cpp and its row in
 // tests/core/tile_table_test.cpp.
 //
 // Directions in `sides` and `throws` are directions of movement: a floor entered "moving

@@ -1,4 +1,4 @@
-#include "app/audio.h"
+#include "app/sound/audio.h"
 
 #include "core/events.h"
 

@@ -3,7 +3,7 @@
 // one the game keeps, is refused.
 #include "app/options/controls.h"
 
-#include "app/play_screen.h"
+#include "app/screens/play_screen.h"
 
 #include <gtest/gtest.h>
 

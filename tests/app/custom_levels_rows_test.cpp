@@ -1,7 +1,7 @@
 // The custom-levels screen's lines and rows, from a small listing built by hand: the
 // order of the lines, the record and solved mark found by content hash, the par column,
 // the reason a file cannot be played, and what Return plays on each line.
-#include "app/custom_levels_rows.h"
+#include "app/custom_levels/custom_levels_rows.h"
 
 #include "core/tile_codes.h"
 

@@ -1,8 +1,8 @@
-#include "app/editor_session.h"
+#include "app/editor/editor_session.h"
 
 #include "support/scratch_folder.h"
 
-#include "app/editor_wording.h"
+#include "app/editor/editor_wording.h"
 #include "levels/level_saving.h"
 
 #include <gtest/gtest.h>

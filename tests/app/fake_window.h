@@ -1,7 +1,7 @@
 #pragma once
 // A window for the menu and resolution tests: it grants every size up to the screen it
 // sits on and remembers every size asked of it.
-#include "app/resolution.h"
+#include "app/window/resolution.h"
 
 #include <algorithm>
 #include <vector>

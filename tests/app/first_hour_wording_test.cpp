@@ -1,9 +1,9 @@
 // What the overlays of the first hour say: the win banner's line, its star and record,
 // the closing panel's totals, and the move letters of each keyboard layout.
-#include "app/closing_panel.h"
+#include "app/overlays/closing_panel.h"
 #include "app/options/controls.h"
-#include "app/how_to_play.h"
-#include "app/win_banner.h"
+#include "app/overlays/how_to_play.h"
+#include "app/overlays/win_banner.h"
 #include "par/par.h"
 
 #include <gtest/gtest.h>

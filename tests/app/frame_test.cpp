@@ -1,6 +1,6 @@
 #include "render/frame.h"
 
-#include "app/screens.h"
+#include "app/screens/screens.h"
 #include "core/board.h"
 #include "core/game_state.h"
 #include "core/tile_codes.h"

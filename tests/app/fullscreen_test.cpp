@@ -1,7 +1,7 @@
 // Fullscreen's pure parts: where the scene goes on a screen (the letterbox), the keys that
 // switch, and the small file that remembers the mode.
-#include "app/fullscreen.h"
-#include "app/fullscreen_file.h"
+#include "app/window/fullscreen.h"
+#include "app/window/fullscreen_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The gamepad mapping fed with joystick events and times, as the window would report them.
-#include "app/gamepad.h"
+#include "app/input/gamepad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // How to play remembers its player in a small file: shown once, on the first frame in a
 // level, and the file that says so is written whole by a rename, never through a link,
 // and never over a file that is there but could not be read.
-#include "app/how_to_play.h"
+#include "app/overlays/how_to_play.h"
 
 #include "support/scratch_folder.h"
 

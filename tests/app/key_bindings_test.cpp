@@ -1,6 +1,6 @@
-#include "app/key_bindings.h"
+#include "app/input/key_bindings.h"
 
-#include "app/screens.h"
+#include "app/screens/screens.h"
 
 #include <gtest/gtest.h>
 

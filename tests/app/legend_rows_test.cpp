@@ -1,6 +1,6 @@
 // The legend's rows and its foot of inputs: every level's board, with the foot's lines,
 // keeps every row the legend lists, no closer than a picture.
-#include "app/legend_rows.h"
+#include "app/overlays/legend_rows.h"
 
 #include "levels/catalogue.h"
 #include "render/legend_panel.h"

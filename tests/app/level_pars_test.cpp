@@ -2,7 +2,7 @@
 // level gets its par, a level no route wins says so, a search past its budget stays
 // unproven, and the worker answers each level once and stops when asked. Run under
 // ThreadSanitizer too.
-#include "app/level_pars.h"
+#include "app/custom_levels/level_pars.h"
 
 #include "core/tile_codes.h"
 #include "levels/level_file.h"

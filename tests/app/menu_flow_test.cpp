@@ -1,6 +1,6 @@
-#include "app/menu.h"
+#include "app/screens/menu.h"
 
-#include "app/process_state.h"
+#include "app/run/process_state.h"
 #include "core/game_state.h"
 #include "core/board.h"
 #include "core/tile_codes.h"

@@ -1,4 +1,4 @@
-#include "app/overlay_wording.h"
+#include "app/overlays/overlay_wording.h"
 
 #include "core/tile_codes.h"
 

@@ -1,5 +1,5 @@
 // The one input mapping: window events in, presses and pointed places out.
-#include "app/player_input.h"
+#include "app/input/player_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The records overview: what each page lists, and how it opens, turns and closes over the
 // level selection without the selection under it seeing a key. These take over what the
 // selection's own name, record and star lines were tested for.
-#include "app/records_overview.h"
+#include "app/overlays/records_overview.h"
 
-#include "app/key_dispatch.h"
-#include "app/overlay_wording.h"
-#include "app/screens.h"
-#include "app/selection_screen.h"
+#include "app/input/key_dispatch.h"
+#include "app/overlays/overlay_wording.h"
+#include "app/screens/screens.h"
+#include "app/screens/selection_screen.h"
 #include "core/game_state.h"
 #include "levels/catalogue.h"
 #include "par/par.h"

@@ -1,6 +1,6 @@
-#include "app/resolution.h"
+#include "app/window/resolution.h"
 
-#include "app/menu.h"
+#include "app/screens/menu.h"
 #include "levels/settings.h"
 
 #include "fake_window.h"

@@ -1,4 +1,4 @@
-#include "app/worker_inventory.h"
+#include "app/run/worker_inventory.h"
 
 #include "core/board.h"
 #include "core/clock.h"

@@ -24,7 +24,7 @@ Signal undoBlip();
 Signal lostSigh();
 Signal winFanfare();
 
-// Kept in step with the game's table of action sounds (src/app/action_sounds.cpp), which
+// Kept in step with the game's table of action sounds (src/app/sound/action_sounds.cpp), which
 // names the same files; the recorded-sound test listens for these pitches.
 inline constexpr std::array<ActionSound, 9> actionSounds{{
     {"Step.wav", 300, stepTap},

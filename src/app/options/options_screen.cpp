@@ -1,6 +1,6 @@
 #include "app/options/options_screen.h"
 
-#include "app/audio.h"
+#include "app/sound/audio.h"
 #include "app/options/controls.h"
 #include "app/options/extras_file.h"
 #include "app/options/key_names.h"

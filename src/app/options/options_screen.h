@@ -4,7 +4,7 @@
 // Return, a click or the pad's A changes the picked line; Left and Right turn between the
 // two pages; Escape, B or a click off the lines goes back to the menu; M mutes. While open
 // it stands in the menu's place. Main thread only.
-#include "app/screen_part.h"
+#include "app/screens/screen_part.h"
 
 namespace velmora {
 

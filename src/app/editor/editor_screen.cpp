@@ -1,0 +1,347 @@
+#include "app/editor/editor_screen.h"
+
+#include "app/editor/editor_help.h"
+#include "app/editor/editor_session.h"
+#include "app/editor/editor_wording.h"
+#include "core/board_legend.h"
+#include "core/tile_codes.h"
+#include "levels/settings.h"
+#include "render/scene.h"
+#include "render/tile_pictures.h"
+
+#include <array>
+#include <chrono>
+
+namespace velmora {
+namespace {
+
+using Key = sf::Keyboard::Key;
+
+constexpr float kTile = static_cast<float>(kTileSize);
+constexpr float kPaletteLeft = 4.f;
+constexpr float kPaletteStep = 25.f;
+constexpr float kPaletteSide = 23.f;
+constexpr float kPaletteTop = 4.f;
+constexpr float kBottomRowTop = kTile * (kRows - 1);
+constexpr unsigned kTextSize = 16;
+constexpr float kTextRaise = 7.f;  // the font's line box sits below its top
+constexpr float kSceneWidth = kTile * kColumns;
+constexpr float kTextGap = 16.f;
+
+const sf::Color kCursorColour{255, 220, 40};
+const sf::Color kProblemColour{255, 40, 40};
+const sf::Color kPairingColour{60, 220, 255};
+const sf::Color kUnneededTint{60, 140, 255, 110};
+const sf::Color kUnvisitedTint{255, 140, 0, 110};
+const sf::Color kRowShade{0, 0, 0, 150};
+const sf::Color kPlainText{235, 235, 235};
+const sf::Color kGoodText{120, 235, 120};
+const sf::Color kLostText{255, 170, 40};
+const sf::Color kFaultText{255, 90, 90};
+
+enum class Command {
+    Up, Down, Left, Right, Paint, RubOut, Delete, Confirm, Escape, Help, Name, NameEn, Moves,
+    Play, Pair, Marks, Type, PressPaint, PressRub, Select,
+};
+
+struct CommandBinding {
+    Input input;
+    Command command;
+};
+
+constexpr std::array kBindings{
+    CommandBinding{Input::key(Key::Up), Command::Up},
+    CommandBinding{Input::key(Key::Down), Command::Down},
+    CommandBinding{Input::key(Key::Left), Command::Left},
+    CommandBinding{Input::key(Key::Right), Command::Right},
+    CommandBinding{Input::key(Key::Space), Command::Paint},
+    CommandBinding{Input::key(Key::BackSpace), Command::RubOut},
+    CommandBinding{Input::key(Key::Delete), Command::Delete},
+    CommandBinding{Input::key(Key::Return), Command::Confirm},
+    CommandBinding{Input::key(Key::Escape), Command::Escape},
+    CommandBinding{Input::key(Key::F1), Command::Help},
+    CommandBinding{Input::key(Key::F2), Command::Name},
+    CommandBinding{Input::key(Key::F3), Command::NameEn},
+    CommandBinding{Input::key(Key::F4), Command::Moves},
+    CommandBinding{Input::key(Key::F5), Command::Play},
+    CommandBinding{Input::key(Key::F6), Command::Pair},
+    CommandBinding{Input::key(Key::Tab), Command::Marks},
+    // A gamepad: the d-pad moves the cursor, A paints, B leaves.
+    CommandBinding{Input::pad(PadButton::Up), Command::Up},
+    CommandBinding{Input::pad(PadButton::Down), Command::Down},
+    CommandBinding{Input::pad(PadButton::Left), Command::Left},
+    CommandBinding{Input::pad(PadButton::Right), Command::Right},
+    CommandBinding{Input::pad(PadButton::A), Command::Paint},
+    CommandBinding{Input::pad(PadButton::B), Command::Escape},
+};
+
+std::optional<Command> commandOf(Input input) {
+    if (input.device == Input::Device::Text) return Command::Type;
+    for (const CommandBinding& binding : kBindings)
+        if (binding.input == input) return binding.command;
+    return std::nullopt;
+}
+
+std::optional<int> cellAtPlace(sf::Vector2f at) {
+    if (at.x < 0.f || at.y < 0.f) return std::nullopt;
+    const int column = static_cast<int>(at.x / kTile);
+    const int row = static_cast<int>(at.y / kTile);
+    if (column >= kColumns || row >= kRows) return std::nullopt;
+    return cellAt(column, row);
+}
+
+std::optional<int> paletteIndexAt(sf::Vector2f at) {
+    for (int index = 0; index < paletteSize(); ++index)
+        if (palettePlace(index).contains(at)) return index;
+    return std::nullopt;
+}
+
+sf::FloatRect cellPlace(int cell) {
+    return {static_cast<float>(columnOf(cell)) * kTile, static_cast<float>(rowOf(cell)) * kTile, kTile, kTile};
+}
+
+sf::Color toneColour(editor::Tone tone) {
+    switch (tone) {
+    case editor::Tone::Good: return kGoodText;
+    case editor::Tone::Lost:
+    case editor::Tone::Warning: return kLostText;
+    case editor::Tone::Fault: return kFaultText;
+    case editor::Tone::Plain: break;
+    }
+    return kPlainText;
+}
+
+// A text too wide for the room left of the scene's right edge is drawn narrower.
+void fitWidth(sf::Text& text, float right) {
+    text.setScale(1.f, 1.f);
+    const sf::FloatRect bounds = text.getGlobalBounds();
+    const float room = right - bounds.left;
+    if (bounds.width > room && bounds.width > 0.f) text.setScale(room / bounds.width, 1.f);
+}
+
+class EditorScreen final : public ScreenPart {
+public:
+    bool shownWhen(Screen named) const override { return editor::isShown() && named == Screen::Menu; }
+
+    void build(const Scene& scene) override {
+        for (sf::Text* text : {&budgetText_, &selectedText_, &statusText_}) {
+            text->setFont(scene.gameFont);
+            text->setCharacterSize(kTextSize);
+        }
+        budgetText_.setPosition(kPaletteLeft + kPaletteStep * static_cast<float>(paletteSize()) + 6.f,
+                                kPaletteTop + 4.f - kTextRaise + 4.f);
+        selectedText_.setPosition(6.f, kBottomRowTop + 8.f - kTextRaise + 4.f);
+        block_.setSize({kTile - 1.f, kTile - 1.f});
+        block_.setFillColor(sf::Color::White);
+    }
+
+    bool readsText() const override { return true; }
+    bool coolsDown() const override { return false; }
+
+    Action actionFor(Input input, KeyboardLayout) const override {
+        asked_ = commandOf(input);
+        if (input.device == Input::Device::Text) typed_ = static_cast<char32_t>(input.code);
+        return asked_ ? Action::EditorAction : Action::None;
+    }
+
+    Action actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
+        asked_.reset();
+        if (paletteIndexAt(at) && click == Input::mouse(sf::Mouse::Left)) {
+            asked_ = Command::Select;
+        } else if (const auto cell = cellAtPlace(at)) {
+            if (click == Input::mouse(sf::Mouse::Left)) asked_ = Command::PressPaint;
+            if (click == Input::mouse(sf::Mouse::Right)) asked_ = Command::PressRub;
+        }
+        return asked_ ? Action::EditorAction : Action::None;
+    }
+
+    // The pointer's place, for the press that follows it, and the drag under way.
+    void pointAt(sf::Vector2f at, const KeyTargets&) override {
+        pointed_ = at;
+        if (const auto cell = cellAtPlace(at)) editor::dragOverCell(*cell);
+    }
+
+    void releaseAt(Input, sf::Vector2f) override { editor::releaseMouse(); }
+
+    void perform(Action action, const KeyTargets&) override {
+        if (action != Action::EditorAction || !asked_) return;
+        const Command command = *asked_;
+        asked_.reset();
+        run(command);
+    }
+
+    void follow(const FrameInfo& info) override {
+        editor::update(editor::Clock::now(), info.screen == Screen::Play);
+    }
+
+    void update(Scene&, const FrameInfo&, const ScreenPart&) override {}
+
+    void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override {
+        const Language language = settings.language;
+        const sf::Texture* sheet = sheetTexture();
+        drawBoard(sheet);
+        sink.add(board_);
+        const LevelDraft& draft = editor::draft();
+        if (const auto start = startCell(draft)) {
+            const sf::FloatRect place = cellPlace(*start);
+            block_.setPosition(place.left + 1.f, place.top + 1.f);
+            sink.add(block_);
+        }
+        drawMarks(sheet);
+        sink.add(marks_);
+        drawTexts(language);
+        sink.add(budgetText_);
+        sink.add(selectedText_);
+        sink.add(statusText_);
+        for (const sf::Text& label : pairLabels_) sink.add(label);
+    }
+
+private:
+    void run(Command command) {
+        switch (command) {
+        case Command::Up: editor::moveCursor(Direction::Up); break;
+        case Command::Down: editor::moveCursor(Direction::Down); break;
+        case Command::Left: editor::moveCursor(Direction::Left); break;
+        case Command::Right: editor::moveCursor(Direction::Right); break;
+        case Command::Paint: editor::paintSelected(); break;
+        case Command::RubOut: editor::rubOut(); break;
+        case Command::Delete: editor::discard(); break;
+        case Command::Confirm: editor::confirm(); break;
+        case Command::Escape: editor::escape(); break;
+        case Command::Help: if (!editor::prompt()) showEditorHelp(); break;
+        case Command::Name: editor::askName(); break;
+        case Command::NameEn: editor::askNameEn(); break;
+        case Command::Moves: editor::askMoves(); break;
+        case Command::Play: editor::play(); break;
+        case Command::Pair: editor::pairAtCursor(); break;
+        case Command::Marks: editor::toggleMarks(); break;
+        case Command::Type: editor::typeCharacter(typed_); break;
+        case Command::PressPaint:
+        case Command::PressRub:
+            if (const auto cell = cellAtPlace(pointed_)) editor::pressOnCell(*cell, command == Command::PressRub);
+            break;
+        case Command::Select:
+            if (const auto index = paletteIndexAt(pointed_)) editor::select(paletteCode(*index));
+            break;
+        }
+    }
+
+    static std::optional<int> startCell(const LevelDraft& draft) {
+        for (int cell = 0; cell < kCellCount; ++cell)
+            if (draft.codeAt(cell) == tile::OccupiedFloor) return cell;
+        return std::nullopt;
+    }
+
+    const sf::Texture* sheetTexture() { return currentTileSheet(settings.alternativeColours); }
+
+    void drawBoard(const sf::Texture* sheet) {
+        const LevelDraft& draft = editor::draft();
+        board_.clear(sheet);
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            // The background twinkles as in play: the sparkles of the board underneath.
+            int32_t code = draft.codeAt(cell);
+            if (code == tile::Background && board[static_cast<std::size_t>(cell)].load() >= tile::SparkleFadeLast)
+                code = board[static_cast<std::size_t>(cell)].load();
+            board_.addPicture(code, cellPlace(cell));
+        }
+        // The editor's rows: shaded so their texts read over the twinkling background.
+        board_.addFill({0.f, 0.f, kSceneWidth, kTile}, kRowShade);
+        board_.addFill({0.f, kBottomRowTop, kSceneWidth, kTile}, kRowShade);
+    }
+
+    void drawMarks(const sf::Texture* sheet) {
+        const LevelDraft& draft = editor::draft();
+        marks_.clear(sheet);
+        for (int index = 0; index < paletteSize(); ++index) {
+            marks_.addPicture(paletteCode(index), palettePlace(index));
+            // The start, as the board shows it: the block on its floor.
+            if (paletteCode(index) == tile::OccupiedFloor) {
+                const sf::FloatRect place = palettePlace(index);
+                marks_.addFill({place.left + 5.f, place.top + 5.f, place.width - 10.f, place.height - 10.f},
+                               sf::Color::White);
+            }
+        }
+        if (editor::marksShown() && editor::routesShown()) {
+            for (const int cell : editor::checkResult()->unneededCells) marks_.addFill(cellPlace(cell), kUnneededTint);
+            for (const int cell : editor::checkResult()->unvisitedCells) marks_.addFill(cellPlace(cell), kUnvisitedTint);
+        }
+        for (const int cell : draft.problemCells()) marks_.addFrame(cellPlace(cell), 3.f, kProblemColour);
+        if (const auto from = editor::pairingFrom()) marks_.addFrame(cellPlace(*from), 3.f, kPairingColour);
+        marks_.addFrame(cellPlace(draft.cursor()), 2.f, kCursorColour);
+        for (int index = 0; index < paletteSize(); ++index) {
+            if (paletteCode(index) != draft.selected()) continue;
+            sf::FloatRect place = palettePlace(index);
+            place.left -= 2.f;
+            place.top -= 2.f;
+            place.width += 4.f;
+            place.height += 4.f;
+            marks_.addFrame(place, 2.f, kCursorColour);
+        }
+    }
+
+    void drawTexts(Language language) {
+        const LevelDraft& draft = editor::draft();
+        const int32_t selected = draft.selected();
+        const char character = characterOfCode(selected).value_or('?');
+        showText(budgetText_, budgetLine(language, draft.level().moves) + (draft.dirty() ? " *" : ""));
+        fitWidth(budgetText_, kSceneWidth - 4.f);
+        showText(selectedText_, std::string(1, character) + " : " + paletteName(language, selected));
+        const editor::StatusLine status = editor::status(language, editor::Clock::now());
+        statusText_.setFont(*selectedText_.getFont());
+        statusText_.setCharacterSize(kTextSize);
+        const bool wholeRow = editor::prompt().has_value();
+        const float left = wholeRow ? 6.f
+                                    : selectedText_.getGlobalBounds().left +
+                                          selectedText_.getGlobalBounds().width + kTextGap;
+        statusText_.setPosition(left, selectedText_.getPosition().y);
+        showText(statusText_, status.text);
+        statusText_.setFillColor(toneColour(status.tone));
+        fitWidth(statusText_, kSceneWidth - 6.f);
+        selectedText_.setFillColor(wholeRow ? sf::Color::Transparent : kPlainText);
+        drawPairLabels(draft);
+    }
+
+    // Each pair's number on both its teleporters, so the player sees which go together.
+    void drawPairLabels(const LevelDraft& draft) {
+        const auto& pairs = draft.level().teleporters;
+        pairLabels_.resize(pairs.size() * 2);
+        for (std::size_t k = 0; k < pairs.size(); ++k) {
+            const std::array<int, 2> ends{pairs[k].first, pairs[k].second};
+            for (std::size_t end = 0; end < 2; ++end) {
+                sf::Text& label = pairLabels_[k * 2 + end];
+                label.setFont(*selectedText_.getFont());
+                label.setCharacterSize(14);
+                label.setOutlineThickness(2.f);
+                label.setOutlineColor(sf::Color::Black);
+                showText(label, std::to_string(k + 1));
+                const sf::FloatRect place = cellPlace(ends[end]);
+                label.setPosition(place.left + 2.f, place.top - 2.f);
+            }
+        }
+    }
+
+    // What the dispatcher asked about, for the perform that follows at once.
+    mutable std::optional<Command> asked_;
+    mutable char32_t typed_ = 0;
+    sf::Vector2f pointed_;
+    TilePictures board_;
+    TilePictures marks_;
+    sf::RectangleShape block_;
+    sf::Text budgetText_;
+    sf::Text selectedText_;
+    sf::Text statusText_;
+    std::vector<sf::Text> pairLabels_;
+};
+
+} // namespace
+
+sf::FloatRect palettePlace(int index) {
+    return {kPaletteLeft + kPaletteStep * static_cast<float>(index), kPaletteTop, kPaletteSide, kPaletteSide};
+}
+
+ScreenPart& editorScreen() {
+    static EditorScreen screen;
+    return screen;
+}
+
+} // namespace velmora

@@ -1,0 +1,73 @@
+#include "app/input/key_dispatch.h"
+
+#include "app/screens/screens.h"
+#include "core/cool_down.h"
+#include "core/game_state.h"
+#include "levels/settings.h"
+
+#include <ranges>
+
+namespace velmora {
+namespace {
+
+Action actionOf(const ScreenPart& part, const Press& press) {
+    const KeyboardLayout layout = settings.keyboardLayout;
+    return press.at ? part.actionAt(press.input, *press.at, layout)
+                    : part.actionFor(press.input, layout);
+}
+
+// The topmost shown overlay that binds `press` takes it; false when none does.
+bool overlayTakes(const KeyTargets& targets, const Press& press) {
+    const std::vector<ScreenPart*> shown = overlaysOver(shownScreen());
+    for (ScreenPart* overlay : shown | std::views::reverse) {
+        const Action action = actionOf(*overlay, press);
+        if (action == Action::None) continue;
+        overlay->perform(action, targets);
+        return true;
+    }
+    return false;
+}
+
+void dispatchToScreen(const KeyTargets& targets, const Press& press) {
+    ScreenPart& screen = shownScreen();
+    screen.perform(actionOf(screen, press), targets);
+}
+
+} // namespace
+
+void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key) {
+    dispatchToScreen(targets, Press::key(key));
+}
+
+void handlePress(const KeyTargets& targets, const Press& press) {
+    if (press.at) handlePointer(targets, *press.at);
+    const bool coolsDown = shownScreen().coolsDown();
+    if (coolsDown && !inputReady.load()) return;
+    if (!shownScreen().capture(press.input, targets)) {
+        for (ScreenPart* overlay : overlaysOver(shownScreen())) overlay->pressGoesBy();
+        if (!overlayTakes(targets, press)) dispatchToScreen(targets, press);
+    }
+    if (coolsDown) startCoolDown();
+}
+
+void handleKeyPress(const KeyTargets& targets, sf::Keyboard::Key key) {
+    handlePress(targets, Press::key(key));
+}
+
+void handleText(const KeyTargets& targets, char32_t character) {
+    const Press press = Press::text(character);
+    ScreenPart& screen = shownScreen();
+    const std::vector<ScreenPart*> shown = overlaysOver(screen);
+    ScreenPart& topmost = shown.empty() ? screen : *shown.back();
+    if (topmost.readsText()) topmost.perform(actionOf(topmost, press), targets);
+}
+
+void handleRelease(const KeyTargets&, sf::Mouse::Button button, sf::Vector2f at) {
+    shownScreen().releaseAt(Input::mouse(button), at);
+}
+
+void handlePointer(const KeyTargets& targets, sf::Vector2f at) {
+    shownScreen().pointAt(at, targets);
+}
+
+} // namespace velmora

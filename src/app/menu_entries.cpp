@@ -1,7 +1,0 @@
-#include "app/menu_entries.h"
-
-namespace velmora {
-
-std::array<std::string, kMenuEntryCount> menuEntries{};
-
-} // namespace velmora

@@ -1,9 +1,0 @@
-#pragma once
-// The moves counted in this level, under the level number, over play.
-#include "app/screen_part.h"
-
-namespace velmora {
-
-ScreenPart& movesCounterOverlay();
-
-} // namespace velmora

@@ -1,9 +1,0 @@
-#pragma once
-// Play as a screen: shown while a level is on the board and the selection is closed.
-#include "app/screen_part.h"
-
-namespace velmora {
-
-ScreenPart& playScreen();
-
-} // namespace velmora

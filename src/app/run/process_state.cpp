@@ -1,0 +1,33 @@
+#include "app/run/process_state.h"
+
+#include "app/aids/aids.h"
+#include "app/editor/editor_session.h"
+#include "app/window/fullscreen.h"
+#include "app/window/fullscreen_file.h"
+#include "app/screens/menu.h"
+#include "app/screens/screens.h"
+#include "core/clock.h"
+#include "core/move_count.h"
+#include "levels/levels_state.h"
+#include "levels/records.h"
+#include "render/effects_state.h"
+
+namespace velmora {
+
+void resetProcessState() {
+    // The aids' worker first: it must not answer about a board the reset is replacing.
+    aids::resetAids();
+    // The editor's check runs on a thread of its own: stopped with the rest of the session.
+    editor::close();
+    resetLevelsState();
+    forgetRecords();
+    setMovesMade(0);
+    resetEffects();
+    resetMenu();
+    resetFullscreen();
+    resetFullscreenFile();
+    resetScreenParts();
+    clearEndlessStop();
+}
+
+} // namespace velmora
