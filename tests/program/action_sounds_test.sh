@@ -7,14 +7,7 @@
 # game's sounds are heard; after M the next level's steps are silent too.
 source "$(dirname "$0")/lib.sh"
 
-python3 - "$RES/music.wav" <<'PY'
-import sys, wave
-with wave.open(sys.argv[1], "wb") as out:
-    out.setnchannels(1)
-    out.setsampwidth(2)
-    out.setframerate(22050)
-    out.writeframes(b"\0\0" * 22050)
-PY
+silence_music
 cp "$RES/music.wav" "$WORK/silent.wav"
 
 enable_extras action-sounds win-banner

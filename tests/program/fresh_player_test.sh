@@ -10,14 +10,7 @@ SHEET="$RES/tileset.png"
 PITCHES=(step=300 crumble=140 boost=587 slide=1175 door=233 teleport=1568 undo=466 lost=349 win=523)
 
 # The music silent, so that any other sound would stand out in the recording.
-python3 - "$RES/music.wav" <<'PY'
-import sys, wave
-with wave.open(sys.argv[1], "wb") as out:
-    out.setnchannels(1)
-    out.setsampwidth(2)
-    out.setframerate(22050)
-    out.writeframes(b"\0\0" * 22050)
-PY
+silence_music
 
 # Rows 2 to 18 show level `level`'s board and nothing else (the twinkling background and
 # the block's cell aside).

@@ -139,6 +139,19 @@ saved_progress() {
     [ "${line:0:4}" = "$1" ] && [[ "${line:4}" =~ ^0[0-9][0-9]$ ]] && [ "$((10#${line:4}))" -ge 1 ]
 }
 
+# A second of silence in place of the music, so that only the game's other sounds are
+# heard in a recording.
+silence_music() {
+    python3 - "$RES/music.wav" <<'PY'
+import sys, wave
+with wave.open(sys.argv[1], "wb") as out:
+    out.setnchannels(1)
+    out.setsampwidth(2)
+    out.setframerate(22050)
+    out.writeframes(b"\0\0" * 22050)
+PY
+}
+
 # Records the game's sound into `file` through OpenAL Soft's wave-file output.
 record_sound_to() {
     SOUND_CONF="$WORK/alsoft.conf"
