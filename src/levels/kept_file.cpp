@@ -98,6 +98,14 @@ FileHead readFileHead(const std::filesystem::path& path, std::size_t limit) {
         if (count <= 0) break;
         done += static_cast<std::size_t>(count);
     }
+    // One byte more tells a file of exactly `limit` bytes from a longer one.
+    char beyond = 0;
+    while (head.state == FileState::Regular && done == limit) {
+        const ssize_t count = ::read(opened.fd, &beyond, 1);
+        if (count < 0 && errno == EINTR) continue;
+        head.whole = count == 0;
+        break;
+    }
     ::close(opened.fd);
     head.text.resize(head.state == FileState::Regular ? done : 0);
     return head;

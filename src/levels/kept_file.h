@@ -40,10 +40,12 @@ inline constexpr std::chrono::milliseconds kPatienceAtExit{2000};
 
 // What a kept file holds: at most `limit` bytes from its start. A missing file, or anything
 // but a regular file in its place, holds nothing; Unreadable when it exists but cannot be
-// read (the player's data may still be in it).
+// read (the player's data may still be in it). `whole` is false when the file goes on past
+// `limit`: what a rewrite from `text` would drop is then unknown.
 struct FileHead {
     FileState state = FileState::Missing;
     std::string text;
+    bool whole = true;
 };
 FileHead readFileHead(const std::filesystem::path& path, std::size_t limit);
 

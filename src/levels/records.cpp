@@ -15,8 +15,10 @@ constexpr std::string_view kLevelWord = "level";
 constexpr std::string_view kMetWord = "met";
 constexpr std::string_view kCustomWord = "custom";
 constexpr std::size_t kHashDigits = 16;
-// Far more than thirty levels and eleven kinds ever need; a larger file is read this far.
-constexpr std::size_t kReadLimit = 64 * 1024;
+// Far more than any player's records need (a custom line is 27 bytes: some 600,000
+// levels). A larger file is damage or not ours: it is read this far and never rewritten,
+// as a rewrite would drop what lies past the bound.
+constexpr std::size_t kReadLimit = 16 * 1024 * 1024;
 // Some editors put these around text: a byte-order mark first, a carriage return before
 // each line break.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -27,6 +29,7 @@ constexpr int32_t kMostMoves = 999999;
 Records records;
 bool mayWrite = true;
 bool unreadable = false;  // the file at start-up could not be read: it is never replaced
+bool tooLarge = false;    // the file at start-up went on past kReadLimit: never replaced either
 bool onDisk = true;  // false while a change is not in the file (a failed write, new kinds)
 
 // Splits off the next word (runs of spaces separate words).
@@ -172,11 +175,14 @@ void readRecordsFile(const std::filesystem::path& path) {
     const RecordsText read = parseRecords(head.text);
     records = read.records;
     unreadable = head.state == FileState::Unreadable;
-    mayWrite = !read.fromNewerVersion && !unreadable;
+    tooLarge = !head.whole;
+    mayWrite = !read.fromNewerVersion && !unreadable && !tooLarge;
     onDisk = true;
 }
 
 bool recordsWereUnreadable() { return unreadable; }
+
+bool recordsWereTooLarge() { return tooLarge; }
 
 bool noteLevelFinished(int level, int32_t moves) {
     if (moves < 0 || moves > kMostMoves) return false;
@@ -224,7 +230,7 @@ bool saveRecordsIfChanged(const FolderLock& lock, const std::filesystem::path& p
     // Merged with the file as it is now, under the lock: read once more, and left alone
     // when it cannot be read or a newer game has written it meanwhile.
     const FileHead head = readFileHead(path, kReadLimit);
-    if (head.state == FileState::Unreadable) return false;
+    if (head.state == FileState::Unreadable || !head.whole) return false;
     const RecordsText stored = parseRecords(head.text);
     if (stored.fromNewerVersion) return false;
     mergeInto(records, stored.records);
@@ -244,6 +250,7 @@ void forgetRecords() {
     records = {};
     mayWrite = true;
     unreadable = false;
+    tooLarge = false;
     onDisk = true;
 }
 

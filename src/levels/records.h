@@ -11,9 +11,10 @@
 //
 // A `custom` line keeps the fewest moves of a level from a file, under the hash of its
 // content (levelContentHash, in hex); a game from before them keeps such lines unread.
-// Each line stands on its own: a damaged line, a line cut off before its line break, or
-// anything past the first 64 KiB is skipped and the rest still counts; a byte-order mark
-// and carriage returns before the line breaks are read past. A file without the version
+// Each line stands on its own: a damaged line or a line cut off before its line break is
+// skipped and the rest still counts. The whole file is read up to 16 MiB; a larger one
+// gives the records at its start and is never replaced, like an unreadable one. A
+// byte-order mark and carriage returns before the line breaks are read past. A file without the version
 // line reads as no records; a file from a newer version too, and it is never overwritten,
 // so going back to an older game loses nothing; lines of a kind this game does not know
 // are kept as they are. A file that cannot be read is never replaced either. Every write
@@ -60,6 +61,8 @@ const Records& currentRecords();
 void readRecordsFile(const std::filesystem::path& path = kRecordsPath);
 // Whether the file read at start-up existed but could not be read: it is left as it is.
 bool recordsWereUnreadable();
+// Whether it went on past the 16 MiB the game reads: it is left as it is too.
+bool recordsWereTooLarge();
 
 // A level finished in `moves` counted moves (a built-in index, or a custom level's,
 // kept under its content hash): kept in memory when it is the level's first
