@@ -54,6 +54,9 @@ std::vector<FolderLevel> levelsIn(const fs::path& folder) {
     return levels;
 }
 
+// Stands for a character the font has no letter for, so nothing vanishes unseen.
+constexpr char kUnshownMark = '?';
+
 } // namespace
 
 LevelFolder readLevelFolder(const fs::path& folder) {
@@ -79,26 +82,25 @@ std::string shownName(const FolderLevel& level, Language language) {
 }
 
 std::string fileNameAsLevelName(const fs::path& file) {
-    const std::string stem = file.stem().string();
-    const DecodedLine decoded = decodeUtf8(stem, stem.size());
-    if (decoded.faultAt) return {};
-    std::string name;
-    for (const char32_t c : decoded.text) {
-        const auto byte = windows1252ByteOf(c);
-        if (!byte || c < 0x20) return {};
-        name += *byte;
-    }
+    std::string name = textForFont(file.stem().string());
+    // A name of blanks alone would show as an empty line: its blanks are marked too.
+    if (name.find_first_not_of(" \xA0\xAD") == std::string::npos)
+        name.assign(std::max<std::size_t>(name.size(), 1), kUnshownMark);
     return name;
 }
 
 std::string textForFont(std::string_view utf8) {
-    const DecodedLine decoded = decodeUtf8(utf8, utf8.size());
     std::string shown;
-    for (const char32_t c : decoded.text) {
-        const auto byte = c < 0x20 ? std::nullopt : windows1252ByteOf(c);
-        shown += byte ? *byte : '?';
+    while (!utf8.empty()) {
+        const DecodedLine decoded = decodeUtf8(utf8, utf8.size());
+        for (const char32_t c : decoded.text) {
+            const auto byte = c < 0x20 || c == 0x7F ? std::nullopt : windows1252ByteOf(c);
+            shown += byte ? *byte : kUnshownMark;
+        }
+        if (!decoded.faultAt) break;
+        shown += kUnshownMark;
+        utf8.remove_prefix(std::min(utf8.size(), encodeUtf8(decoded.text).size() + 1));
     }
-    if (decoded.faultAt) shown += '?';
     return shown;
 }
 

@@ -55,12 +55,13 @@ LevelFolder readLevelFolder(const std::filesystem::path& folder = kLevelFolder);
 // The name a level is shown under: its `name:` line in `language`, else its file name.
 std::string shownName(const FolderLevel& level, Language language);
 
-// A file name (stem) in the font's Windows-1252 bytes; empty when it has a character the
-// font cannot show.
+// A file name (stem) in the font's Windows-1252 bytes, as textForFont shows it; a name of
+// blanks alone shows a mark for each. Never empty.
 std::string fileNameAsLevelName(const std::filesystem::path& file);
 
-// UTF-8 text (a fault sentence, a path) in the font's Windows-1252 bytes, '?' for a
-// character the font has no letter for (or bytes that are no UTF-8).
+// UTF-8 text (a fault sentence, a path) in the font's Windows-1252 bytes, '?' for each
+// character the font has no letter for (a control character among them) and for each byte
+// that is no UTF-8.
 std::string textForFont(std::string_view utf8);
 
 // The first `level-N.lvl` in `folder` that nothing stands at yet (nor its `~` copy).

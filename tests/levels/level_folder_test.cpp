@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <fstream>
@@ -110,6 +111,37 @@ TEST(TextForFont, ShowsWhatTheFontHasAndMarksTheRest) {
     EXPECT_EQ(textForFont("unknown character '\xC3\xA9'"), "unknown character '\xE9'");
     EXPECT_EQ(textForFont("'\xE2\x9C\x93' and \xE2\x82\xAC"), "'?' and \x80");
     EXPECT_EQ(textForFont("cut \xC3"), "cut ?");
+    EXPECT_EQ(textForFont("x\xE9y\xFFz"), "x?y?z");  // every stray byte marked, the rest kept
+}
+
+// A level without a name line is listed under its file name, whatever bytes the name holds:
+// what the font cannot draw is marked, and no line is ever blank.
+TEST_F(LevelFolderTest, AFileNameTheFontCannotShowIsListedWithMarks) {
+    const struct {
+        const char* file;
+        const char* shown;
+    } cases[] = {
+        {"caf\xC3\xA9", "caf\xE9"},                 // UTF-8 the font has
+        {"caf\xE9 cr\xE8me", "caf? cr?me"},         // Latin-1 bytes
+        {"a\tb", "a?b"},
+        {"a\nb", "a?b"},
+        {"smile \xF0\x9F\x98\x80", "smile ?"},     // an emoji
+        {"\xF0\x9F\x98\x80", "?"},
+        {"   ", "???"},
+        {"\xC2\xA0", "?"},                          // a no-break space alone
+    };
+    for (const auto& c : cases) write(root / (std::string(c.file) + ".lvl"), levelText(""));
+    const LevelFolder folder = readLevelFolder(root);
+    ASSERT_EQ(folder.levels.size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto listed = std::find_if(folder.levels.begin(), folder.levels.end(), [&](const FolderLevel& l) {
+            return l.file.filename() == std::string(c.file) + ".lvl";
+        });
+        ASSERT_NE(listed, folder.levels.end());
+        EXPECT_EQ(shownName(*listed, Language::French), c.shown);
+        EXPECT_EQ(shownName(*listed, Language::English), c.shown);
+    }
 }
 
 TEST_F(LevelFolderTest, ANewLevelTakesTheFirstFreeName) {
