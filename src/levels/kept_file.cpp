@@ -1,5 +1,6 @@
 #include "levels/kept_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <thread>
@@ -31,18 +32,9 @@ bool writeAllDurably(int fd, std::string_view contents) {
     return ::fsync(fd) == 0;
 }
 
-// What a killed write left beside the file ("save.sav.tmp" and its unique-named kin).
-// Only called under the folder lock, when no other game is writing one. Unlinking never
-// follows a link; a directory at that name is none of ours and stays.
-void removeStaleTemporaries(const std::filesystem::path& path) {
-    const std::string prefix = temporaryPathOf(path).filename().string();
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        if (entry.symlink_status(error).type() == std::filesystem::file_type::directory) continue;
-        ::unlink(entry.path().c_str());
-    }
+// The one name games before unique temporaries wrote beside the save and the records.
+bool isFixedTemporaryOf(const std::string& name, const std::filesystem::path& path) {
+    return name == temporaryPathOf(path).filename().string();
 }
 
 // The folder refuses a new file but the file itself may be writable: write it where it
@@ -109,6 +101,50 @@ FileHead readFileHead(const std::filesystem::path& path, std::size_t limit) {
     ::close(opened.fd);
     head.text.resize(head.state == FileState::Regular ? done : 0);
     return head;
+}
+
+const std::chrono::system_clock::time_point kGameStart = std::chrono::system_clock::now();
+
+std::optional<std::string> temporaryOwnerOf(std::string_view name) {
+    constexpr std::string_view kMark = ".tmp";
+    constexpr std::size_t kUnique = 6;  // mkstemp's XXXXXX: letters and digits
+    if (name.size() <= kMark.size() + kUnique) return std::nullopt;
+    const std::string_view unique = name.substr(name.size() - kUnique);
+    const bool alphanumeric = std::all_of(unique.begin(), unique.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+    name.remove_suffix(kUnique);
+    if (!alphanumeric || name.substr(name.size() - kMark.size()) != kMark) return std::nullopt;
+    name.remove_suffix(kMark.size());
+    return std::string(name);
+}
+
+bool removeStaleTemporary(const std::filesystem::directory_entry& entry,
+                          std::optional<std::chrono::system_clock::time_point> changedBefore) {
+    std::error_code error;
+    const auto status = entry.symlink_status(error);
+    if (error || status.type() == std::filesystem::file_type::directory) return false;
+    // A link's own age is what counts; unlinking never follows it.
+    if (changedBefore) {
+        struct stat info {};
+        if (::lstat(entry.path().c_str(), &info) != 0) return false;
+        const std::chrono::system_clock::time_point changed(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+        if (changed >= *changedBefore) return false;
+    }
+    return ::unlink(entry.path().c_str()) == 0;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& path,
+                            std::optional<std::chrono::system_clock::time_point> changedBefore) {
+    const std::string fileName = path.filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        const bool ours = temporaryOwnerOf(name) == fileName || (!changedBefore && isFixedTemporaryOf(name, path));
+        if (ours) removeStaleTemporary(entry, changedBefore);
+    }
 }
 
 std::filesystem::path temporaryPathOf(const std::filesystem::path& path) {

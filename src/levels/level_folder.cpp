@@ -1,6 +1,7 @@
 #include "levels/level_folder.h"
 
 #include "core/windows1252.h"
+#include "levels/kept_file.h"
 #include "levels/level_hash.h"
 #include "levels/level_source.h"
 #include "levels/utf8_text.h"
@@ -16,6 +17,18 @@ namespace fs = std::filesystem;
 bool isLevelFile(const fs::directory_entry& entry) {
     std::error_code error;
     return entry.path().extension() == ".lvl" && !entry.is_directory(error);
+}
+
+// What an editor's save killed before this game started left beside a level (FILE or its
+// FILE~ copy): cleared as it is met, so the folder does not fill with them. Returns whether
+// the entry is such a leftover, gone or not (never a level either way).
+bool clearedLeftover(const fs::directory_entry& entry) {
+    const auto owner = temporaryOwnerOf(entry.path().filename().string());
+    if (!owner) return false;
+    const fs::path ownerPath(*owner);
+    if (ownerPath.extension() != ".lvl" && ownerPath.extension() != ".lvl~") return false;
+    removeStaleTemporary(entry, kGameStart);
+    return true;
 }
 
 // A folder's entries sorted by name; none when it cannot be listed.
@@ -50,7 +63,7 @@ FolderLevel readFolderLevel(const fs::path& file) {
 std::vector<FolderLevel> levelsIn(const fs::path& folder) {
     std::vector<FolderLevel> levels;
     for (const fs::directory_entry& entry : sortedEntries(folder))
-        if (isLevelFile(entry)) levels.push_back(readFolderLevel(entry.path()));
+        if (!clearedLeftover(entry) && isLevelFile(entry)) levels.push_back(readFolderLevel(entry.path()));
     return levels;
 }
 
@@ -66,6 +79,7 @@ LevelFolder readLevelFolder(const fs::path& folder) {
     listing.exists = fs::is_directory(folder, error);
     if (!listing.exists) return listing;
     for (const fs::directory_entry& entry : sortedEntries(folder)) {
+        if (clearedLeftover(entry)) continue;
         if (entry.is_directory(error)) {
             FolderPack pack{entry.path(), fileNameAsLevelName(entry.path().filename()), levelsIn(entry.path())};
             if (!pack.levels.empty()) listing.packs.push_back(std::move(pack));

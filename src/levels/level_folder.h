@@ -3,7 +3,8 @@
 // in it is a level of its own, each sub-folder holding `*.lvl` files a pack of them, in
 // file-name order. Read whole at each look (a few files of a few hundred bytes), through
 // the same reader as --play, so a file that cannot be played says why here too. Nothing
-// is written here.
+// is written here; the only change is the removal of temporaries an editor's save left
+// when it was killed.
 #include "levels/level_file.h"
 #include "levels/settings.h"
 

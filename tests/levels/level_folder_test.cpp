@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <fstream>
@@ -142,6 +143,36 @@ TEST_F(LevelFolderTest, AFileNameTheFontCannotShowIsListedWithMarks) {
         EXPECT_EQ(shownName(*listed, Language::French), c.shown);
         EXPECT_EQ(shownName(*listed, Language::English), c.shown);
     }
+}
+
+// Temporaries of editor saves killed before this game started are cleared as the list
+// reads the folder, loose or in a pack; none is ever listed, and a save under way in
+// another game (changed after the start) keeps its file.
+TEST_F(LevelFolderTest, TheListClearsStaleSaveTemporariesAndNeverShowsThem) {
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    write(root / "room.lvl", levelText(""));
+    write(root / "pack" / "1.lvl", levelText(""));
+    const fs::path stale[] = {root / "room.lvl.tmpAbC123", root / "gone.lvl.tmpZz9Zz9",
+                              root / "room.lvl~.tmp000000", root / "pack" / "1.lvl.tmpQq1Qq1"};
+    for (const fs::path& path : stale) {
+        write(path, levelText(""));
+        fs::last_write_time(path, anHourAgo);
+    }
+    const fs::path underWay = root / "room.lvl.tmpNeW123";
+    write(underWay, levelText(""));
+    const fs::path notOurs = root / "notes.txt.tmpAbC123";
+    write(notOurs, "");
+    fs::last_write_time(notOurs, anHourAgo);
+
+    const LevelFolder folder = readLevelFolder(root);
+    ASSERT_EQ(folder.levels.size(), 1u);
+    EXPECT_EQ(folder.levels[0].file, root / "room.lvl");
+    ASSERT_EQ(folder.packs.size(), 1u);
+    ASSERT_EQ(folder.packs[0].levels.size(), 1u);
+    for (const fs::path& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(underWay));
+    EXPECT_TRUE(fs::exists(notOurs));
+    EXPECT_EQ(readLevelFolder(root).levels.size(), 1u);
 }
 
 TEST_F(LevelFolderTest, ANewLevelTakesTheFirstFreeName) {
