@@ -48,7 +48,7 @@ CustomLevelsRow rowOn(const LevelFolder& folder, const ListLine& line, const Rec
     row.name = shownName(*level, language);
     row.inPack = line.pack >= 0;
     if (level->problem) {
-        row.problem = textForFont(level->problem->sentence);
+        row.problem = textForFont(level->problem->in(language));
         return row;
     }
     const auto record = records.customFewestMoves.find(level->hash);

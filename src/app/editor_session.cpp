@@ -9,6 +9,7 @@
 #include "core/windows1252.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
+#include "levels/level_folder.h"
 #include "levels/settings.h"
 #include "solver/settled_model.h"
 
@@ -53,7 +54,7 @@ struct Session {
     bool dropText = false;
     bool mouseRubbing = false;
     std::optional<LevelFault> fileFault;  // the first fault of the file as opened
-    std::optional<std::string> unread;    // why the file standing there could not be read
+    std::optional<Sentence> unread;       // why the file standing there could not be read
     std::optional<Message> message;
     std::optional<PairingStep> pairing;
     std::unique_ptr<solver::LevelChecker> checker;
@@ -65,6 +66,9 @@ struct Session {
 Session session;
 
 std::string fileName() { return session.file.filename().string(); }
+
+// Why the file could not be read, in the font's letters.
+std::string unreadWhy(Language language) { return session.unread ? textForFont(session.unread->in(language)) : ""; }
 
 void showMessage(Message message) {
     session.message = std::move(message);
@@ -143,7 +147,7 @@ void ask(EditorPromptKind kind, std::string typed) {
 } // namespace
 
 void open(const std::filesystem::path& file, const std::optional<std::string>& text, bool backToCustomLevels,
-          const std::optional<std::string>& unread) {
+          const std::optional<Sentence>& unread) {
     session = {};
     session.unread = unread;
     session.open = true;
@@ -229,7 +233,8 @@ void redo() {
 
 void save() {
     if (session.unread) {
-        showMessage(worded(unreadLine, fileName() + ": " + *session.unread, Tone::Fault));
+        showMessage(worded([](Language l, const std::string& name) { return unreadLine(l, name + ": " + unreadWhy(l)); },
+                           fileName(), Tone::Fault));
         return;
     }
     const LevelSave saved = saveLevelText(session.file, writeLevelFile(session.draft.level()));
@@ -385,9 +390,10 @@ StatusLine status(Language language, Clock::time_point) {
         return {message.wording(language, message.detail), message.tone};
     }
     if (session.pairing) return {pairingLine(language, *session.pairing), Tone::Plain};
-    if (session.fileFault) return {faultMessage(fileName(), *session.fileFault), Tone::Fault};
+    if (session.fileFault)
+        return {textForFont(faultMessage(fileName(), *session.fileFault, language == Language::French)), Tone::Fault};
     if (session.unread && session.draft.level() == blankLevel())
-        return {fileName() + ": " + *session.unread, Tone::Fault};
+        return {fileName() + ": " + unreadWhy(language), Tone::Fault};
     const std::vector<LevelFault> problems = session.draft.problems();
     if (!problems.empty()) {
         std::string line = problemSentence(language, problems.front());

@@ -4,6 +4,7 @@
 // test play (F5), saving, and leaving. Main thread only.
 #include "app/editor_wording.h"
 #include "levels/level_draft.h"
+#include "levels/sentence.h"
 #include "solver/level_check.h"
 
 #include <chrono>
@@ -21,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 // standing there could not be read) the editor starts on a new level and never saves over
 // that file, whose contents it could not keep.
 void open(const std::filesystem::path& file, const std::optional<std::string>& text, bool backToCustomLevels,
-          const std::optional<std::string>& unread = std::nullopt);
+          const std::optional<Sentence>& unread = std::nullopt);
 // The editor is open: drawn, or its drawing played with F5.
 bool isOpen();
 // The editor's screen is the one to show (open, and not playing the drawing).

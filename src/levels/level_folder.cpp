@@ -49,10 +49,10 @@ FolderLevel readFolderLevel(const fs::path& file) {
     listed.name = reading.name;
     listed.nameEn = reading.nameEn;
     if (reading.refusal) {
-        listed.problem = FileProblem{0, 0, *reading.refusal};
+        listed.problem = FileProblem{0, 0, reading.refusal->english, reading.refusal->french};
     } else if (!reading.faults.empty()) {
         const LevelFault& first = reading.faults.front();
-        listed.problem = FileProblem{first.line, first.column, first.sentence};
+        listed.problem = FileProblem{first.line, first.column, first.sentence, first.french};
     } else if (reading.level) {
         listed.hash = levelContentHash(*reading.level);
         listed.level = std::move(reading.level);

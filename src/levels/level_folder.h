@@ -24,8 +24,10 @@ inline const std::filesystem::path kLevelFolder = "Ressources/levels";
 struct FileProblem {
     int line = 0;
     int column = 0;
-    std::string sentence;
+    std::string sentence;  // English
+    std::string french;    // the same under the French interface
     bool operator==(const FileProblem&) const = default;
+    const std::string& in(Language language) const { return language == Language::English ? sentence : french; }
 };
 
 struct FolderLevel {

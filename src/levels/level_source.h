@@ -3,6 +3,7 @@
 // pack in file-name order. Whatever the path holds (a FIFO, a link loop, a huge or binary
 // file, a file that vanishes while read) the answer is levels or sentences, at once.
 #include "levels/level_file.h"
+#include "levels/sentence.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -31,7 +32,7 @@ struct LevelFileReading {
     std::optional<LevelFile> level;
     std::string name;    // the name lines as far as they could be read, even with faults
     std::string nameEn;
-    std::optional<std::string> refusal;
+    std::optional<Sentence> refusal;
     std::vector<LevelFault> faults;
 };
 LevelFileReading readLevelFileAt(const std::filesystem::path& path);
@@ -44,7 +45,7 @@ LevelSource readLevelSource(const std::filesystem::path& path);
 // readable regular file of a level's size.
 struct LevelText {
     std::optional<std::string> text;
-    std::optional<std::string> refusal;
+    std::optional<Sentence> refusal;
 };
 LevelText readLevelText(const std::filesystem::path& path);
 

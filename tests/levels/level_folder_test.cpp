@@ -93,6 +93,8 @@ TEST_F(LevelFolderTest, AFileThatIsNoLevelSaysWhyWithoutAPlace) {
         EXPECT_EQ(shownName(level, Language::English), level.file.stem().string());
     }
     EXPECT_EQ(folder.levels[1].problem->line, 0);  // the FIFO is refused before any reading
+    EXPECT_EQ(folder.levels[1].problem->in(Language::French), "pas un fichier ordinaire");
+    EXPECT_EQ(folder.levels[1].problem->in(Language::English), "not a regular file");
 }
 
 TEST_F(LevelFolderTest, AMissingOrEmptyFolderListsNothing) {
