@@ -63,13 +63,16 @@ std::optional<int32_t> versionOf(std::string_view line) {
     return version;
 }
 
-void readLevelLine(std::string_view rest, Records& into) {
+// Each reader of a line returns whether it understood all of it; a line it did not is kept
+// as it stands, as a later game's line may look damaged to this one.
+bool readLevelLine(std::string_view rest, Records& into) {
     const auto level = numberOf(nextWord(rest));
     const auto moves = numberOf(nextWord(rest));
-    if (!level || !moves || !nextWord(rest).empty()) return;
-    if (*level >= kLevelCount || *moves > kMostMoves) return;
+    if (!level || !moves || !nextWord(rest).empty()) return false;
+    if (*level >= kLevelCount || *moves > kMostMoves) return false;
     auto& kept = into.fewestMoves[static_cast<std::size_t>(*level)];
     if (!kept || *moves < *kept) kept = *moves;
+    return true;
 }
 
 std::optional<uint64_t> hashOf(std::string_view word) {
@@ -91,19 +94,23 @@ void keepFewer(std::map<uint64_t, int32_t>& kept, uint64_t hash, int32_t moves) 
     if (!added && moves < at->second) at->second = moves;
 }
 
-void readCustomLine(std::string_view rest, Records& into) {
+bool readCustomLine(std::string_view rest, Records& into) {
     const auto hash = hashOf(nextWord(rest));
     const auto moves = numberOf(nextWord(rest));
-    if (!hash || !moves || !nextWord(rest).empty() || *moves > kMostMoves) return;
+    if (!hash || !moves || !nextWord(rest).empty() || *moves > kMostMoves) return false;
     keepFewer(into.customFewestMoves, *hash, *moves);
+    return true;
 }
 
-void readMetLine(std::string_view rest, Records& into) {
+bool readMetLine(std::string_view rest, Records& into) {
+    bool understood = true;
     for (std::string_view word = nextWord(rest); !word.empty(); word = nextWord(rest)) {
-        for (const tile::KindRow& kind : tile::kKindRows) {
-            if (kind.word == word) into.met.set(indexOf(kind.kind));
-        }
+        const auto kind = std::find_if(tile::kKindRows.begin(), tile::kKindRows.end(),
+                                       [&](const tile::KindRow& row) { return row.word == word; });
+        if (kind != tile::kKindRows.end()) into.met.set(indexOf(kind->kind));
+        understood = understood && kind != tile::kKindRows.end();
     }
+    return understood;
 }
 
 // Another game in the same folder may have kept records meanwhile: each level keeps the
@@ -141,10 +148,11 @@ RecordsText parseRecords(std::string_view text) {
         }
         const std::string_view whole = line;
         const std::string_view word = nextWord(line);
-        if (word == kLevelWord) readLevelLine(line, read.records);
-        else if (word == kMetWord) readMetLine(line, read.records);
-        else if (word == kCustomWord) readCustomLine(line, read.records);
-        else if (!word.empty()) read.otherLines.emplace_back(whole);
+        bool understood = word.empty();
+        if (word == kLevelWord) understood = readLevelLine(line, read.records);
+        else if (word == kMetWord) understood = readMetLine(line, read.records);
+        else if (word == kCustomWord) understood = readCustomLine(line, read.records);
+        if (!understood) read.otherLines.emplace_back(whole);
     }
     return read;
 }

@@ -16,8 +16,9 @@
 // gives the records at its start and is never replaced, like an unreadable one. A
 // byte-order mark and carriage returns before the line breaks are read past. A file without the version
 // line reads as no records; a file from a newer version too, and it is never overwritten,
-// so going back to an older game loses nothing; lines of a kind this game does not know
-// are kept as they are. A file that cannot be read is never replaced either. Every write
+// so going back to an older game loses nothing; a line this game does not understand (of
+// a kind it does not know, damaged, or naming a tile kind or level it does not know) is
+// kept as it stands. A file that cannot be read is never replaced either. Every write
 // merges with the file on disk under the folder lock, so two games in one folder keep
 // each other's records. Main thread only.
 #include "core/ressource_paths.h"
@@ -48,7 +49,7 @@ struct Records {
 struct RecordsText {
     Records records;
     bool fromNewerVersion = false;  // read as no records; must not be overwritten
-    std::vector<std::string> otherLines;  // whole lines of a kind this game does not know
+    std::vector<std::string> otherLines;  // whole lines this game did not understand, kept
 };
 
 RecordsText parseRecords(std::string_view text);

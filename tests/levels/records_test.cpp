@@ -211,6 +211,20 @@ TEST_F(RecordsOnDisk, AFileLargerThanTheGameReadsKeepsItsRecordsAndIsNeverReplac
     EXPECT_TRUE(stored() == huge);
 }
 
+// A write never drops a line it did not understand: damaged lines, a level this game does
+// not have, a kind of tile it does not know, stay as they stood.
+TEST_F(RecordsOnDisk, AWinKeepsTheLinesItDidNotUnderstand) {
+    const std::string kept = "level 3 x\nlevel 30 4\nmet floor lava\ncustom 00ab 3\nlevel 6 99999999999\n";
+    store(kHeader + "level 0 11\n" + kept);
+    readRecordsFile(file_);
+    EXPECT_EQ(currentRecords(), recordsOf({{0, 11}}, kindsOf({TileKind::Floor})));
+    EXPECT_TRUE(recordLevelFinished(1, 20, file_));
+    EXPECT_EQ(stored(), formatRecords(recordsOf({{0, 11}, {1, 20}}, kindsOf({TileKind::Floor}))) + kept);
+    // Written again, nothing is doubled.
+    EXPECT_TRUE(recordLevelFinished(1, 19, file_));
+    EXPECT_EQ(stored(), formatRecords(recordsOf({{0, 11}, {1, 19}}, kindsOf({TileKind::Floor}))) + kept);
+}
+
 // Thousands of solved custom levels run far past 64 KiB; a win rewrites the file from what
 // was read, so every line must have been read, those of kinds this game does not know too.
 TEST_F(RecordsOnDisk, ALargeFileIsReadWholeAndAWinKeepsEveryLine) {
