@@ -81,10 +81,18 @@ FileHead readFileHead(const std::filesystem::path& path, std::size_t limit) {
     const OpenedFile opened = openRegularFile(path);
     FileHead head{opened.state, {}};
     if (opened.state != FileState::Regular) return head;
-    head.text.resize(limit);
+    // Room for what the file holds now, within the limit: the limit itself is far above
+    // what a player's files hold, and need not be allocated at every read.
+    struct stat info {};
+    const std::size_t expected = ::fstat(opened.fd, &info) == 0 && info.st_size > 0
+                                     ? static_cast<std::size_t>(info.st_size)
+                                     : 0;
+    constexpr std::size_t kGrowth = 64 * 1024;
     std::size_t done = 0;
     while (done < limit) {
-        const ssize_t count = ::read(opened.fd, head.text.data() + done, limit - done);
+        if (done == head.text.size())
+            head.text.resize(std::min(limit, std::max(done + kGrowth, expected)));
+        const ssize_t count = ::read(opened.fd, head.text.data() + done, head.text.size() - done);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) head.state = FileState::Unreadable;
         if (count <= 0) break;
