@@ -32,6 +32,7 @@ KeptAtExit keepAtExit() {
     kept.lockHeld = lock.held();
     kept.saveUnreadable = saveWasUnreadable();
     kept.recordsUnreadable = recordsWereUnreadable();
+    kept.recordsTooLarge = recordsWereTooLarge();
     saveRecordsIfChanged(lock, kRecordsPath);
     kept.saveWritten = writeSaveFile(lock, kSavePath);
     deferred = false;

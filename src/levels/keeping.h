@@ -19,6 +19,7 @@ struct KeptAtExit {
     bool lockHeld = false;          // false: written without it, as a lone game would
     bool saveUnreadable = false;    // the save found at start-up is left as it was
     bool recordsUnreadable = false; // the records file found at start-up too
+    bool recordsTooLarge = false;   // the records file was larger than the game reads
     bool saveWritten = false;
 };
 

@@ -1,5 +1,6 @@
 #include "levels/kept_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <thread>
@@ -31,18 +32,9 @@ bool writeAllDurably(int fd, std::string_view contents) {
     return ::fsync(fd) == 0;
 }
 
-// What a killed write left beside the file ("save.sav.tmp" and its unique-named kin).
-// Only called under the folder lock, when no other game is writing one. Unlinking never
-// follows a link; a directory at that name is none of ours and stays.
-void removeStaleTemporaries(const std::filesystem::path& path) {
-    const std::string prefix = temporaryPathOf(path).filename().string();
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        if (entry.symlink_status(error).type() == std::filesystem::file_type::directory) continue;
-        ::unlink(entry.path().c_str());
-    }
+// The one name games before unique temporaries wrote beside the save and the records.
+bool isFixedTemporaryOf(const std::string& name, const std::filesystem::path& path) {
+    return name == temporaryPathOf(path).filename().string();
 }
 
 // The folder refuses a new file but the file itself may be writable: write it where it
@@ -89,18 +81,82 @@ FileHead readFileHead(const std::filesystem::path& path, std::size_t limit) {
     const OpenedFile opened = openRegularFile(path);
     FileHead head{opened.state, {}};
     if (opened.state != FileState::Regular) return head;
-    head.text.resize(limit);
+    // Room for what the file holds now, within the limit: the limit itself is far above
+    // what a player's files hold, and need not be allocated at every read.
+    struct stat info {};
+    const std::size_t expected = ::fstat(opened.fd, &info) == 0 && info.st_size > 0
+                                     ? static_cast<std::size_t>(info.st_size)
+                                     : 0;
+    constexpr std::size_t kGrowth = 64 * 1024;
     std::size_t done = 0;
     while (done < limit) {
-        const ssize_t count = ::read(opened.fd, head.text.data() + done, limit - done);
+        if (done == head.text.size())
+            head.text.resize(std::min(limit, std::max(done + kGrowth, expected)));
+        const ssize_t count = ::read(opened.fd, head.text.data() + done, head.text.size() - done);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) head.state = FileState::Unreadable;
         if (count <= 0) break;
         done += static_cast<std::size_t>(count);
     }
+    // One byte more tells a file of exactly `limit` bytes from a longer one.
+    char beyond = 0;
+    while (head.state == FileState::Regular && done == limit) {
+        const ssize_t count = ::read(opened.fd, &beyond, 1);
+        if (count < 0 && errno == EINTR) continue;
+        head.whole = count == 0;
+        break;
+    }
     ::close(opened.fd);
     head.text.resize(head.state == FileState::Regular ? done : 0);
     return head;
+}
+
+const std::chrono::system_clock::time_point kGameStart = std::chrono::system_clock::now();
+
+std::optional<std::string> temporaryOwnerOf(std::string_view name) {
+    constexpr std::string_view kMark = ".tmp";
+    constexpr std::size_t kUnique = 6;  // mkstemp's XXXXXX: letters and digits
+    if (name.size() <= kMark.size() + kUnique) return std::nullopt;
+    const std::string_view unique = name.substr(name.size() - kUnique);
+    const bool alphanumeric = std::all_of(unique.begin(), unique.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+    name.remove_suffix(kUnique);
+    if (!alphanumeric || name.substr(name.size() - kMark.size()) != kMark) return std::nullopt;
+    name.remove_suffix(kMark.size());
+    return std::string(name);
+}
+
+bool removeStaleTemporary(const std::filesystem::directory_entry& entry,
+                          std::optional<std::chrono::system_clock::time_point> changedBefore) {
+    std::error_code error;
+    const auto status = entry.symlink_status(error);
+    if (error || status.type() == std::filesystem::file_type::directory) return false;
+    // A link's own age is what counts; unlinking never follows it.
+    if (changedBefore) {
+        struct stat info {};
+        if (::lstat(entry.path().c_str(), &info) != 0) return false;
+        const std::chrono::system_clock::time_point changed(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+        // File stamps come from the kernel's coarse clock, a few milliseconds behind the
+        // one read at start: a file written just after the start could look older. A margin
+        // keeps every file that may be that recent.
+        constexpr std::chrono::seconds kStampSlack{2};
+        if (changed >= *changedBefore - kStampSlack) return false;
+    }
+    return ::unlink(entry.path().c_str()) == 0;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& path,
+                            std::optional<std::chrono::system_clock::time_point> changedBefore) {
+    const std::string fileName = path.filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        const bool ours = temporaryOwnerOf(name) == fileName || (!changedBefore && isFixedTemporaryOf(name, path));
+        if (ours) removeStaleTemporary(entry, changedBefore);
+    }
 }
 
 std::filesystem::path temporaryPathOf(const std::filesystem::path& path) {

@@ -40,15 +40,35 @@ inline constexpr std::chrono::milliseconds kPatienceAtExit{2000};
 
 // What a kept file holds: at most `limit` bytes from its start. A missing file, or anything
 // but a regular file in its place, holds nothing; Unreadable when it exists but cannot be
-// read (the player's data may still be in it).
+// read (the player's data may still be in it). `whole` is false when the file goes on past
+// `limit`: what a rewrite from `text` would drop is then unknown.
 struct FileHead {
     FileState state = FileState::Missing;
     std::string text;
+    bool whole = true;
 };
 FileHead readFileHead(const std::filesystem::path& path, std::size_t limit);
 
 // The file's name with ".tmp": the start of every temporary file written beside it.
 std::filesystem::path temporaryPathOf(const std::filesystem::path& path);
+
+// When this process started: a temporary file changed before then was left by a write that
+// was killed, never by one still under way, even in another game.
+extern const std::chrono::system_clock::time_point kGameStart;
+
+// The name of the file whose temporary `name` is ("room.lvl" for "room.lvl.tmpA1b2C3",
+// what writeTemporaryFile makes); none for any other name.
+std::optional<std::string> temporaryOwnerOf(std::string_view name);
+
+// Removes a temporary file a killed write left: never a folder, never through a link, and,
+// given `changedBefore`, only one last changed before it. Returns whether it went.
+bool removeStaleTemporary(const std::filesystem::directory_entry& entry,
+                          std::optional<std::chrono::system_clock::time_point> changedBefore);
+
+// Every temporary file of `path` beside it. Without `changedBefore` (only under the folder
+// lock, when no other game is writing one) the fixed "FILE.tmp" of older games goes too.
+void removeStaleTemporaries(const std::filesystem::path& path,
+                            std::optional<std::chrono::system_clock::time_point> changedBefore = std::nullopt);
 
 // A unique new file beside `path` holding `contents`, complete and on the disk, created
 // by this call: never a link or a file someone put there. `createError` receives the

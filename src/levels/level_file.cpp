@@ -2,6 +2,7 @@
 
 #include "core/tile_codes.h"
 #include "core/windows1252.h"
+#include "levels/sentence.h"
 #include "levels/utf8_text.h"
 
 #include <algorithm>
@@ -14,6 +15,13 @@ namespace {
 constexpr std::size_t kMostFaults = 100;
 // Characters of a line kept for reading; beyond them a line is only counted.
 constexpr std::size_t kLongestLine = 1000;
+
+// Fixed words: English, and French in Windows-1252 bytes.
+Sentence words(const std::string& english, std::string_view french) { return {english, frenchText(french)}; }
+
+Sentence figure(int value) { return bothLanguages(std::to_string(value)); }
+
+Sentence quotedBoth(std::u32string_view text) { return bothLanguages(quoted(text)); }
 
 bool isKeyCharacter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
@@ -33,14 +41,18 @@ std::optional<std::size_t> headerColon(const std::u32string& line) {
     return colon;
 }
 
-std::string cellText(int cell) { return std::to_string(columnOf(cell)) + "," + std::to_string(rowOf(cell)); }
+Sentence cellText(int cell) {
+    return bothLanguages(std::to_string(columnOf(cell)) + "," + std::to_string(rowOf(cell)));
+}
 
-std::string legendText(int32_t code) { return std::string(1, characterOfCode(code).value_or('?')); }
+Sentence legendText(int32_t code) {
+    return bothLanguages("'" + std::string(1, characterOfCode(code).value_or('?')) + "'");
+}
 
-std::string sideOf(int cell, int next) {
-    if (next == cell - 1) return "to its left";
-    if (next == cell + 1) return "to its right";
-    return next < cell ? "above it" : "below it";
+Sentence sideOf(int cell, int next) {
+    if (next == cell - 1) return words("to its left", "\xE0 sa gauche");
+    if (next == cell + 1) return words("to its right", "\xE0 sa droite");
+    return next < cell ? words("above it", "au-dessus") : words("below it", "au-dessous");
 }
 
 struct PairOnLine {
@@ -53,7 +65,7 @@ public:
     LevelReading read(std::string_view text);
 
 private:
-    void fault(int line, int column, std::string sentence, int cell = -1);
+    void fault(int line, int column, const Sentence& sentence, int cell = -1);
     void lose(LevelLoss kind, int line);
     void place(LevelLayout::Slot slot, std::string_view text = {}) {
         reading_.layout.lines.push_back({slot, std::string(text)});
@@ -72,9 +84,7 @@ private:
     void checkClosure();
     void checkPairs();
     int lineOfCell(int cell) const { return reading_.gridLine[static_cast<size_t>(rowOf(cell))]; }
-    void cellFault(int cell, std::string sentence) {
-        fault(lineOfCell(cell), columnOf(cell) + 1, std::move(sentence), cell);
-    }
+    void cellFault(int cell, const Sentence& sentence) { fault(lineOfCell(cell), columnOf(cell) + 1, sentence, cell); }
 
     LevelReading reading_;
     int rows_ = 0;
@@ -86,8 +96,8 @@ private:
     std::vector<PairOnLine> pairLines_;
 };
 
-void Reader::fault(int line, int column, std::string sentence, int cell) {
-    if (!full()) reading_.faults.push_back({line, column, cell, std::move(sentence)});
+void Reader::fault(int line, int column, const Sentence& sentence, int cell) {
+    if (!full()) reading_.faults.push_back({line, column, cell, sentence.english, sentence.french});
 }
 
 void Reader::lose(LevelLoss kind, int line) {
@@ -109,12 +119,16 @@ LevelReading Reader::read(std::string_view text) {
     }
     if (!text.empty()) lose(LevelLoss::UnreadRest, number + 1);
     if (rows_ < kRows && !full()) {
-        fault(number + 1, 1, "the grid has " + std::to_string(rows_) + " lines, expected " + std::to_string(kRows));
+        fault(number + 1, 1,
+              words("the grid has ", "la grille a ") + figure(rows_) + words(" lines, expected ", " lignes, il en faut ") +
+                  figure(kRows));
         gridFaulty_ = true;
     }
     if (!gridFaulty_ && rows_ == kRows) checkRules();
     if (full())
-        reading_.faults.push_back({number, 1, -1, "stopped reading after " + std::to_string(kMostFaults) + " faults"});
+        reading_.faults.push_back({number, 1, -1, "stopped reading after " + std::to_string(kMostFaults) + " faults",
+                                   frenchText("lecture arr\xEAt\xE9" "e apr\xE8s ") + std::to_string(kMostFaults) +
+                                       " fautes"});
     std::stable_sort(reading_.faults.begin(), reading_.faults.end(),
                      [](const LevelFault& a, const LevelFault& b) {
                          return a.line != b.line ? a.line < b.line : a.column < b.column;
@@ -126,7 +140,8 @@ void Reader::readLine(int number, std::string_view bytes) {
     const DecodedLine decoded = decodeUtf8(bytes, kLongestLine);
     const std::u32string& line = decoded.text;
     if (const auto bad = decoded.faultAt) {
-        fault(number, static_cast<int>(std::min<std::size_t>(*bad, INT_MAX - 1)) + 1, "invalid UTF-8");
+        fault(number, static_cast<int>(std::min<std::size_t>(*bad, INT_MAX - 1)) + 1,
+              words("invalid UTF-8", "UTF-8 invalide"));
         // A comment typed in another encoding is still a comment: written again as it stood.
         if (bytes.starts_with(';')) {
             place(LevelLayout::Slot::Kept, bytes);
@@ -149,10 +164,12 @@ void Reader::readLine(int number, std::string_view bytes) {
     if (const auto colon = headerColon(line)) {
         if (decoded.length > kLongestLine) {
             fault(number, static_cast<int>(kLongestLine) + 1,
-                  "the line is longer than " + std::to_string(kLongestLine) + " characters");
+                  words("the line is longer than ", "la ligne a plus de ") + figure(static_cast<int>(kLongestLine)) +
+                      words(" characters", " caract\xE8res"));
             place(LevelLayout::Slot::Kept, bytes);
         } else if (rows_ > 0) {
-            fault(number, 1, "a header line after the grid; headers come before it");
+            fault(number, 1, words("a header line after the grid; headers come before it",
+                                   "une ligne d'en-t\xEAte apr\xE8s la grille ; les en-t\xEAtes viennent avant"));
             place(LevelLayout::Slot::Kept, bytes);
         } else {
             readHeader(number, line, *colon, bytes);
@@ -160,7 +177,9 @@ void Reader::readLine(int number, std::string_view bytes) {
         return;
     }
     if (rows_ == kRows) {
-        if (!gridOverflowed_) fault(number, 1, "the grid has more than " + std::to_string(kRows) + " lines");
+        if (!gridOverflowed_)
+            fault(number, 1, words("the grid has more than ", "la grille a plus de ") + figure(kRows) +
+                                 words(" lines", " lignes"));
         gridOverflowed_ = true;
         lose(LevelLoss::ExtraRows, number);
         return;
@@ -180,7 +199,7 @@ void Reader::readHeader(int number, const std::u32string& line, std::size_t colo
     // stood: the level owns only the first.
     auto once = [&](bool& seen) {
         if (seen) {
-            fault(number, 1, "a second " + quoted(key) + " line");
+            fault(number, 1, words("a second ", "une seconde ligne ") + quotedBoth(key) + words(" line", ""));
             place(LevelLayout::Slot::Kept, bytes);
         }
         const bool first = !seen;
@@ -204,7 +223,9 @@ void Reader::readHeader(int number, const std::u32string& line, std::size_t colo
         place(LevelLayout::Slot::Teleport);
         readTeleport(number, value, column);
     } else {
-        fault(number, 1, "unknown header " + quoted(key) + "; the headers are name, name.en, moves and teleport");
+        fault(number, 1, words("unknown header ", "en-t\xEAte inconnu ") + quotedBoth(key) +
+                             words("; the headers are name, name.en, moves and teleport",
+                                   " ; les en-t\xEAtes sont name, name.en, moves et teleport"));
         place(LevelLayout::Slot::Kept, bytes);
         return;
     }
@@ -213,14 +234,16 @@ void Reader::readHeader(int number, const std::u32string& line, std::size_t colo
 }
 
 void Reader::readName(int number, std::u32string_view value, int column, std::string& name) {
-    if (value.empty()) fault(number, column, "the name is empty");
+    if (value.empty()) fault(number, column, words("the name is empty", "le nom est vide"));
     for (std::size_t i = 0; i < value.size(); ++i) {
         const int at = column + static_cast<int>(i);
         const auto byte = windows1252ByteOf(value[i]);
         if (isControl(value[i]))
-            fault(number, at, "a control character " + quoted(value.substr(i, 1)) + " in the name");
+            fault(number, at, words("a control character ", "un caract\xE8re de contr\xF4le ") +
+                                  quotedBoth(value.substr(i, 1)) + words(" in the name", " dans le nom"));
         else if (!byte)
-            fault(number, at, "the game cannot show " + quoted(value.substr(i, 1)) + " in a name");
+            fault(number, at, words("the game cannot show ", "le jeu ne peut pas afficher ") +
+                                  quotedBoth(value.substr(i, 1)) + words(" in a name", " dans un nom"));
         else
             name += *byte;
     }
@@ -234,8 +257,10 @@ void Reader::readMoves(int number, std::u32string_view value, int column) {
         if (whole) moves = moves * 10 + static_cast<int32_t>(c - '0');
     }
     if (!whole || moves < 1 || moves > kLargestMoveBudget) {
-        fault(number, column, "the move budget must be a whole number from 1 to " +
-                                  std::to_string(kLargestMoveBudget) + ", not " + quoted(value));
+        fault(number, column,
+              words("the move budget must be a whole number from 1 to ",
+                    "le nombre de coups doit \xEAtre un entier de 1 \xE0 ") +
+                  figure(kLargestMoveBudget) + words(", not ", ", pas ") + quotedBoth(value));
         return;
     }
     reading_.level.moves = moves;
@@ -251,14 +276,16 @@ void Reader::readTeleport(int number, std::u32string_view value, int column) {
         i = end;
     }
     if (tokens.size() != 2) {
-        fault(number, column, "a teleport line names two cells, as in 'teleport: 7,7 22,13'");
+        fault(number, column, words("a teleport line names two cells, as in 'teleport: 7,7 22,13'",
+                                    "une ligne teleport nomme deux cases, comme 'teleport: 7,7 22,13'"));
         return;
     }
     const auto first = readCell(number, tokens[0].first, tokens[0].second);
     const auto second = readCell(number, tokens[1].first, tokens[1].second);
     if (!first || !second) return;
     if (*first == *second) {
-        fault(number, tokens[1].second, "a teleporter cannot be paired with itself");
+        fault(number, tokens[1].second, words("a teleporter cannot be paired with itself",
+                                              "un t\xE9l\xE9porteur ne peut \xEAtre appair\xE9 \xE0 lui-m\xEAme"));
         return;
     }
     reading_.level.teleporters.push_back({*first, *second});
@@ -279,8 +306,12 @@ std::optional<int32_t> Reader::readCell(int number, std::u32string_view token, i
     const auto col = comma == std::u32string_view::npos ? std::nullopt : numberBelow(token.substr(0, comma), kColumns);
     const auto row = comma == std::u32string_view::npos ? std::nullopt : numberBelow(token.substr(comma + 1), kRows);
     if (!col || !row) {
-        fault(number, column, quoted(token) + " is not a cell: write column,row with the column 0 to " +
-                                  std::to_string(kColumns - 1) + " and the row 0 to " + std::to_string(kRows - 1));
+        fault(number, column,
+              quotedBoth(token) +
+                  words(" is not a cell: write column,row with the column 0 to ",
+                        " n'est pas une case : \xE9" "crivez colonne,rang\xE9" "e avec la colonne de 0 \xE0 ") +
+                  figure(kColumns - 1) + words(" and the row 0 to ", " et la rang\xE9" "e de 0 \xE0 ") +
+                  figure(kRows - 1));
         return std::nullopt;
     }
     return cellAt(*col, *row);
@@ -293,8 +324,9 @@ void Reader::readGridLine(int number, const std::u32string& line, std::size_t le
     if (length > static_cast<size_t>(kColumns)) lose(LevelLoss::ExtraColumns, number);
     if (length != static_cast<size_t>(kColumns)) {
         fault(number, std::min(static_cast<int>(line.size()), kColumns) + 1,
-              "the line has " + std::to_string(length) + " characters; a grid line has " +
-                  std::to_string(kColumns));
+              words("the line has ", "la ligne a ") + bothLanguages(std::to_string(length)) +
+                  words(" characters; a grid line has ", " caract\xE8res ; une ligne de la grille en a ") +
+                  figure(kColumns));
         gridFaulty_ = true;
     }
     for (std::size_t column = 0; column < line.size() && column < static_cast<size_t>(kColumns); ++column) {
@@ -302,7 +334,8 @@ void Reader::readGridLine(int number, const std::u32string& line, std::size_t le
         const auto code = c < 0x80 ? codeOfCharacter(static_cast<char>(c)) : std::nullopt;
         if (!code) {
             fault(number, static_cast<int>(column) + 1,
-                  "unknown character " + quoted(std::u32string_view(line).substr(column, 1)));
+                  words("unknown character ", "caract\xE8re inconnu ") +
+                      quotedBoth(std::u32string_view(line).substr(column, 1)));
             lose(LevelLoss::UnknownCharacters, number);
             gridFaulty_ = true;
             continue;
@@ -326,10 +359,12 @@ void Reader::checkStarts() {
         if (first < 0)
             first = cell;
         else
-            cellFault(cell, "a second start 'S'; the first is on line " + std::to_string(lineOfCell(first)) +
-                                ", column " + std::to_string(columnOf(first) + 1));
+            cellFault(cell, words("a second start 'S'; the first is on line ",
+                                  "un second d\xE9part 'S' ; le premier est ligne ") +
+                                figure(lineOfCell(first)) + words(", column ", ", colonne ") +
+                                figure(columnOf(first) + 1));
     }
-    if (first < 0) fault(reading_.gridLine[0], 1, "the grid has no start 'S'");
+    if (first < 0) fault(reading_.gridLine[0], 1, words("the grid has no start 'S'", "la grille n'a pas de d\xE9part 'S'"));
 }
 
 void Reader::checkOuterRows() {
@@ -338,7 +373,8 @@ void Reader::checkOuterRows() {
         for (int column = 0; column < kColumns; ++column) {
             const int cell = cellAt(column, row);
             if (codes[static_cast<size_t>(cell)] == tile::Background) continue;
-            cellFault(cell, std::string(row == 0 ? "the top" : "the bottom") + " row must hold only background '.'");
+            cellFault(cell, (row == 0 ? words("the top", "la rang\xE9" "e du haut") : words("the bottom", "la rang\xE9" "e du bas")) +
+                                words(" row must hold only background '.'", " ne doit contenir que du fond '.'"));
             break;
         }
 }
@@ -348,12 +384,16 @@ void Reader::checkClosure() {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const auto next = openNeighbour(codes, cell);
         if (!next) continue;
-        const std::string tile = "'" + legendText(codes[static_cast<size_t>(cell)]) + "'";
+        const Sentence tile = legendText(codes[static_cast<size_t>(cell)]);
         if (*next < 0)
-            cellFault(cell, tile + " lies on the edge of the board, with no wall to close it in");
+            cellFault(cell, words("", "la case ") + tile +
+                                words(" lies on the edge of the board, with no wall to close it in",
+                                      " est au bord du plateau, sans mur pour la fermer"));
         else
-            cellFault(cell, tile + " is not closed in by walls: the cell " + sideOf(cell, *next) + " is '" +
-                                legendText(codes[static_cast<size_t>(*next)]) + "'");
+            cellFault(cell, words("", "la case ") + tile +
+                                words(" is not closed in by walls: the cell ", " n'est pas ferm\xE9" "e par des murs : la case ") +
+                                sideOf(cell, *next) + words(" is ", " est ") +
+                                legendText(codes[static_cast<size_t>(*next)]));
     }
 }
 
@@ -369,10 +409,16 @@ void Reader::checkPairs() {
             const auto before =
                 std::find_if(paired.begin(), paired.end(), [&](const auto& p) { return p.first == cell; });
             if (!tile::isTeleporter(level.codes[static_cast<size_t>(cell)]))
-                fault(onLine.line, column, "cell " + cellText(cell) + " holds no teleporter 'T'", cell);
+                fault(onLine.line, column,
+                      words("cell ", "la case ") + cellText(cell) +
+                          words(" holds no teleporter 'T'", " n'a pas de t\xE9l\xE9porteur 'T'"),
+                      cell);
             else if (before != paired.end())
-                fault(onLine.line, column, "teleporter " + cellText(cell) + " is already paired on line " +
-                                               std::to_string(before->second), cell);
+                fault(onLine.line, column,
+                      words("teleporter ", "le t\xE9l\xE9porteur ") + cellText(cell) +
+                          words(" is already paired on line ", " est d\xE9j\xE0 appair\xE9 ligne ") +
+                          figure(before->second),
+                      cell);
             else
                 paired.emplace_back(cell, onLine.line);
         }
@@ -383,9 +429,9 @@ void Reader::checkPairs() {
 
 LevelReading readLevelFile(std::string_view text) { return Reader().read(text); }
 
-std::string faultMessage(std::string_view fileName, const LevelFault& fault) {
+std::string faultMessage(std::string_view fileName, const LevelFault& fault, bool french) {
     return std::string(fileName) + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) + ": " +
-           fault.sentence;
+           (french && !fault.french.empty() ? fault.french : fault.sentence);
 }
 
 TeleportPairs teleportPairsOf(const LevelFile& level) {

@@ -37,7 +37,8 @@ struct LevelFault {
     int line;       // 1-based, as a text editor counts lines
     int column;     // 1-based, in characters
     int cell = -1;  // the grid cell the fault is about, -1 for none
-    std::string sentence;
+    std::string sentence;  // English, as stderr gets it
+    std::string french;    // the same for the screen under the French interface (UTF-8)
 };
 
 // The lines of a level file in their order, as a rewrite keeps them: the lines the level
@@ -80,8 +81,9 @@ struct LevelReading {
 // Never throws on bad text; a level with faults must not be played.
 LevelReading readLevelFile(std::string_view text);
 
-// "FILE:LINE:COLUMN: sentence", on one line whatever the file held.
-std::string faultMessage(std::string_view fileName, const LevelFault& fault);
+// "FILE:LINE:COLUMN: sentence", on one line whatever the file held; in English unless
+// `french` is asked for (the screen under the French interface).
+std::string faultMessage(std::string_view fileName, const LevelFault& fault, bool french = false);
 
 // The text readLevelFile reads back as the same level, laid out as `layout` says: every
 // kept line where it stood, each owned line where the level's own stood (headers it did not

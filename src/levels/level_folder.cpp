@@ -1,6 +1,7 @@
 #include "levels/level_folder.h"
 
 #include "core/windows1252.h"
+#include "levels/kept_file.h"
 #include "levels/level_hash.h"
 #include "levels/level_source.h"
 #include "levels/utf8_text.h"
@@ -16,6 +17,18 @@ namespace fs = std::filesystem;
 bool isLevelFile(const fs::directory_entry& entry) {
     std::error_code error;
     return entry.path().extension() == ".lvl" && !entry.is_directory(error);
+}
+
+// What an editor's save killed before this game started left beside a level (FILE or its
+// FILE~ copy): cleared as it is met, so the folder does not fill with them. Returns whether
+// the entry is such a leftover, gone or not (never a level either way).
+bool clearedLeftover(const fs::directory_entry& entry) {
+    const auto owner = temporaryOwnerOf(entry.path().filename().string());
+    if (!owner) return false;
+    const fs::path ownerPath(*owner);
+    if (ownerPath.extension() != ".lvl" && ownerPath.extension() != ".lvl~") return false;
+    removeStaleTemporary(entry, kGameStart);
+    return true;
 }
 
 // A folder's entries sorted by name; none when it cannot be listed.
@@ -37,9 +50,12 @@ FolderLevel listedLevel(const fs::path& file) {
 std::vector<FolderLevel> levelsIn(const fs::path& folder) {
     std::vector<FolderLevel> levels;
     for (const fs::directory_entry& entry : sortedEntries(folder))
-        if (isLevelFile(entry)) levels.push_back(listedLevel(entry.path()));
+        if (!clearedLeftover(entry) && isLevelFile(entry)) levels.push_back(listedLevel(entry.path()));
     return levels;
 }
+
+// Stands for a character the font has no letter for, so nothing vanishes unseen.
+constexpr char kUnshownMark = '?';
 
 } // namespace
 
@@ -50,6 +66,7 @@ LevelFolder listLevelFolder(const fs::path& folder) {
     listing.exists = fs::is_directory(folder, error);
     if (!listing.exists) return listing;
     for (const fs::directory_entry& entry : sortedEntries(folder)) {
+        if (clearedLeftover(entry)) continue;
         if (entry.is_directory(error)) {
             FolderPack pack{entry.path(), fileNameAsLevelName(entry.path().filename()), levelsIn(entry.path())};
             if (!pack.levels.empty()) listing.packs.push_back(std::move(pack));
@@ -67,10 +84,10 @@ FolderLevel readFolderLevel(const fs::path& file) {
     listed.name = reading.name;
     listed.nameEn = reading.nameEn;
     if (reading.refusal) {
-        listed.problem = FileProblem{0, 0, *reading.refusal};
+        listed.problem = FileProblem{0, 0, reading.refusal->english, reading.refusal->french};
     } else if (!reading.faults.empty()) {
         const LevelFault& first = reading.faults.front();
-        listed.problem = FileProblem{first.line, first.column, first.sentence};
+        listed.problem = FileProblem{first.line, first.column, first.sentence, first.french};
     } else if (reading.level) {
         listed.hash = levelContentHash(*reading.level);
         listed.level = std::move(reading.level);
@@ -92,26 +109,25 @@ std::string shownName(const FolderLevel& level, Language language) {
 }
 
 std::string fileNameAsLevelName(const fs::path& file) {
-    const std::string stem = file.stem().string();
-    const DecodedLine decoded = decodeUtf8(stem, stem.size());
-    if (decoded.faultAt) return {};
-    std::string name;
-    for (const char32_t c : decoded.text) {
-        const auto byte = windows1252ByteOf(c);
-        if (!byte || c < 0x20) return {};
-        name += *byte;
-    }
+    std::string name = textForFont(file.stem().string());
+    // A name of blanks alone would show as an empty line: its blanks are marked too.
+    if (name.find_first_not_of(" \xA0\xAD") == std::string::npos)
+        name.assign(std::max<std::size_t>(name.size(), 1), kUnshownMark);
     return name;
 }
 
 std::string textForFont(std::string_view utf8) {
-    const DecodedLine decoded = decodeUtf8(utf8, utf8.size());
     std::string shown;
-    for (const char32_t c : decoded.text) {
-        const auto byte = c < 0x20 ? std::nullopt : windows1252ByteOf(c);
-        shown += byte ? *byte : '?';
+    while (!utf8.empty()) {
+        const DecodedLine decoded = decodeUtf8(utf8, utf8.size());
+        for (const char32_t c : decoded.text) {
+            const auto byte = c < 0x20 || c == 0x7F ? std::nullopt : windows1252ByteOf(c);
+            shown += byte ? *byte : kUnshownMark;
+        }
+        if (!decoded.faultAt) break;
+        shown += kUnshownMark;
+        utf8.remove_prefix(std::min(utf8.size(), encodeUtf8(decoded.text).size() + 1));
     }
-    if (decoded.faultAt) shown += '?';
     return shown;
 }
 

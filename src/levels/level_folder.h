@@ -2,7 +2,8 @@
 // The player's level folder, Ressources/levels beside the save: each `*.lvl` file directly
 // in it is a level of its own, each sub-folder holding `*.lvl` files a pack of them, in
 // file-name order. Listed first (names only), then each file read through the same reader
-// as --play, so a file that cannot be played says why here too. Nothing is written here.
+// as --play, so a file that cannot be played says why here too. Nothing is written here;
+// the only change is the removal of temporaries an editor's save left when it was killed.
 #include "levels/level_file.h"
 #include "levels/settings.h"
 
@@ -22,8 +23,10 @@ inline const std::filesystem::path kLevelFolder = "Ressources/levels";
 struct FileProblem {
     int line = 0;
     int column = 0;
-    std::string sentence;
+    std::string sentence;  // English
+    std::string french;    // the same under the French interface
     bool operator==(const FileProblem&) const = default;
+    const std::string& in(Language language) const { return language == Language::English ? sentence : french; }
 };
 
 struct FolderLevel {
@@ -60,12 +63,13 @@ LevelFolder readLevelFolder(const std::filesystem::path& folder = kLevelFolder);
 // The name a level is shown under: its `name:` line in `language`, else its file name.
 std::string shownName(const FolderLevel& level, Language language);
 
-// A file name (stem) in the font's Windows-1252 bytes; empty when it has a character the
-// font cannot show.
+// A file name (stem) in the font's Windows-1252 bytes, as textForFont shows it; a name of
+// blanks alone shows a mark for each. Never empty.
 std::string fileNameAsLevelName(const std::filesystem::path& file);
 
-// UTF-8 text (a fault sentence, a path) in the font's Windows-1252 bytes, '?' for a
-// character the font has no letter for (or bytes that are no UTF-8).
+// UTF-8 text (a fault sentence, a path) in the font's Windows-1252 bytes, '?' for each
+// character the font has no letter for (a control character among them) and for each byte
+// that is no UTF-8.
 std::string textForFont(std::string_view utf8);
 
 // The first `level-N.lvl` in `folder` that nothing stands at yet (nor its `~` copy).

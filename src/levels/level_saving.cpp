@@ -26,6 +26,9 @@ void syncFolderOf(const fs::path& path) {
 // The new file beside `path`, renamed over it: rename replaces whatever name stands there
 // (a link included) and never follows it.
 LevelSave replaceWhole(const fs::path& path, std::string_view text) {
+    // Without a lock on the folder, the age tells a killed save's leftover from the
+    // temporary of a save another game is making right now.
+    removeStaleTemporaries(path, kGameStart);
     int createError = 0;
     const auto temporary = writeTemporaryFile(path, text, &createError);
     if (!temporary)

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include <sys/stat.h>
@@ -20,16 +19,24 @@ std::string problem(const std::string& fileName, const std::string& sentence) { 
 // The whole text of a regular file no larger than the cap, or the sentence that says why not.
 struct FileText {
     std::string text;
-    std::optional<std::string> refusal;
+    std::optional<Sentence> refusal;
 };
 
-std::string capText() { return "a level file is at most " + std::to_string(kLargestLevelFile / 1024) + " KiB"; }
+Sentence capText() {
+    const std::string kibibytes = std::to_string(kLargestLevelFile / 1024);
+    return {"a level file is at most " + kibibytes + " KiB",
+            frenchText("un fichier de niveau fait au plus ") + kibibytes + " Kio"};
+}
+
+Sentence cannotBeRead(int error) {
+    return Sentence{"cannot be read: ", frenchText("illisible : ")} + systemError(error);
+}
 
 FileText readCapped(int fd) {
     FileText result;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && static_cast<std::size_t>(info.st_size) > kLargestLevelFile) {
-        result.refusal = "the file is too large: " + capText();
+        result.refusal = Sentence{"the file is too large: ", "le fichier est trop grand : "} + capText();
         return result;
     }
     // The size may change while it is read: the cap holds on what is read, not on the stamp.
@@ -38,27 +45,28 @@ FileText readCapped(int fd) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            result.refusal = std::string("cannot be read: ") + std::strerror(errno);
+            result.refusal = cannotBeRead(errno);
             return result;
         }
         if (got == 0) return result;
         result.text.append(buffer, static_cast<std::size_t>(got));
     }
-    result.refusal = "the file grew too large while it was read: " + capText();
+    result.refusal = Sentence{"the file grew too large while it was read: ",
+                              "le fichier a trop grandi pendant sa lecture : "} + capText();
     return result;
 }
 
-std::string openProblem(const OpenedFile& opened) {
+Sentence openProblem(const OpenedFile& opened) {
     switch (opened.state) {
-    case FileState::Missing: return "no such file";
-    case FileState::NotRegular: return "not a regular file";
-    default: return std::string("cannot be read: ") + std::strerror(opened.error);
+    case FileState::Missing: return {"no such file", "fichier introuvable"};
+    case FileState::NotRegular: return {"not a regular file", "pas un fichier ordinaire"};
+    default: return cannotBeRead(opened.error);
     }
 }
 
 void readOneFile(const fs::path& path, const std::string& fileName, LevelSource& source) {
     LevelFileReading reading = readLevelFileAt(path);
-    if (reading.refusal) source.faults.push_back(problem(fileName, *reading.refusal));
+    if (reading.refusal) source.faults.push_back(problem(fileName, reading.refusal->english));
     for (const LevelFault& fault : reading.faults) source.faults.push_back(faultMessage(fileName, fault));
     if (reading.level) source.levels.push_back({fileName, std::move(*reading.level)});
 }

@@ -4,6 +4,7 @@
 // file, a file that vanishes while read) the answer is levels or sentences, at once.
 #include "core/file_stamp.h"
 #include "levels/level_file.h"
+#include "levels/sentence.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -32,7 +33,7 @@ struct LevelFileReading {
     std::optional<LevelFile> level;
     std::string name;    // the name lines as far as they could be read, even with faults
     std::string nameEn;
-    std::optional<std::string> refusal;
+    std::optional<Sentence> refusal;
     std::vector<LevelFault> faults;
 };
 LevelFileReading readLevelFileAt(const std::filesystem::path& path);
@@ -58,7 +59,7 @@ LevelSource readPackFile(const std::filesystem::path& file, const std::string& f
 // readable regular file of a level's size.
 struct LevelText {
     std::optional<std::string> text;
-    std::optional<std::string> refusal;
+    std::optional<Sentence> refusal;
     std::optional<FileStamp> stamp;  // the file read, for the editor to see a later write
 };
 LevelText readLevelText(const std::filesystem::path& path);

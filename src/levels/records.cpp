@@ -15,8 +15,10 @@ constexpr std::string_view kLevelWord = "level";
 constexpr std::string_view kMetWord = "met";
 constexpr std::string_view kCustomWord = "custom";
 constexpr std::size_t kHashDigits = 16;
-// Far more than thirty levels and eleven kinds ever need; a larger file is read this far.
-constexpr std::size_t kReadLimit = 64 * 1024;
+// Far more than any player's records need (a custom line is 27 bytes: some 600,000
+// levels). A larger file is damage or not ours: it is read this far and never rewritten,
+// as a rewrite would drop what lies past the bound.
+constexpr std::size_t kReadLimit = 16 * 1024 * 1024;
 // Some editors put these around text: a byte-order mark first, a carriage return before
 // each line break.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -27,6 +29,7 @@ constexpr int32_t kMostMoves = 999999;
 Records records;
 bool mayWrite = true;
 bool unreadable = false;  // the file at start-up could not be read: it is never replaced
+bool tooLarge = false;    // the file at start-up went on past kReadLimit: never replaced either
 bool onDisk = true;  // false while a change is not in the file (a failed write, new kinds)
 
 // Splits off the next word (runs of spaces separate words).
@@ -60,13 +63,16 @@ std::optional<int32_t> versionOf(std::string_view line) {
     return version;
 }
 
-void readLevelLine(std::string_view rest, Records& into) {
+// Each reader of a line returns whether it understood all of it; a line it did not is kept
+// as it stands, as a later game's line may look damaged to this one.
+bool readLevelLine(std::string_view rest, Records& into) {
     const auto level = numberOf(nextWord(rest));
     const auto moves = numberOf(nextWord(rest));
-    if (!level || !moves || !nextWord(rest).empty()) return;
-    if (*level >= kLevelCount || *moves > kMostMoves) return;
+    if (!level || !moves || !nextWord(rest).empty()) return false;
+    if (*level >= kLevelCount || *moves > kMostMoves) return false;
     auto& kept = into.fewestMoves[static_cast<std::size_t>(*level)];
     if (!kept || *moves < *kept) kept = *moves;
+    return true;
 }
 
 std::optional<uint64_t> hashOf(std::string_view word) {
@@ -88,19 +94,23 @@ void keepFewer(std::map<uint64_t, int32_t>& kept, uint64_t hash, int32_t moves) 
     if (!added && moves < at->second) at->second = moves;
 }
 
-void readCustomLine(std::string_view rest, Records& into) {
+bool readCustomLine(std::string_view rest, Records& into) {
     const auto hash = hashOf(nextWord(rest));
     const auto moves = numberOf(nextWord(rest));
-    if (!hash || !moves || !nextWord(rest).empty() || *moves > kMostMoves) return;
+    if (!hash || !moves || !nextWord(rest).empty() || *moves > kMostMoves) return false;
     keepFewer(into.customFewestMoves, *hash, *moves);
+    return true;
 }
 
-void readMetLine(std::string_view rest, Records& into) {
+bool readMetLine(std::string_view rest, Records& into) {
+    bool understood = true;
     for (std::string_view word = nextWord(rest); !word.empty(); word = nextWord(rest)) {
-        for (const tile::KindRow& kind : tile::kKindRows) {
-            if (kind.word == word) into.met.set(indexOf(kind.kind));
-        }
+        const auto kind = std::find_if(tile::kKindRows.begin(), tile::kKindRows.end(),
+                                       [&](const tile::KindRow& row) { return row.word == word; });
+        if (kind != tile::kKindRows.end()) into.met.set(indexOf(kind->kind));
+        understood = understood && kind != tile::kKindRows.end();
     }
+    return understood;
 }
 
 // Another game in the same folder may have kept records meanwhile: each level keeps the
@@ -138,10 +148,11 @@ RecordsText parseRecords(std::string_view text) {
         }
         const std::string_view whole = line;
         const std::string_view word = nextWord(line);
-        if (word == kLevelWord) readLevelLine(line, read.records);
-        else if (word == kMetWord) readMetLine(line, read.records);
-        else if (word == kCustomWord) readCustomLine(line, read.records);
-        else if (!word.empty()) read.otherLines.emplace_back(whole);
+        bool understood = word.empty();
+        if (word == kLevelWord) understood = readLevelLine(line, read.records);
+        else if (word == kMetWord) understood = readMetLine(line, read.records);
+        else if (word == kCustomWord) understood = readCustomLine(line, read.records);
+        if (!understood) read.otherLines.emplace_back(whole);
     }
     return read;
 }
@@ -172,11 +183,14 @@ void readRecordsFile(const std::filesystem::path& path) {
     const RecordsText read = parseRecords(head.text);
     records = read.records;
     unreadable = head.state == FileState::Unreadable;
-    mayWrite = !read.fromNewerVersion && !unreadable;
+    tooLarge = !head.whole;
+    mayWrite = !read.fromNewerVersion && !unreadable && !tooLarge;
     onDisk = true;
 }
 
 bool recordsWereUnreadable() { return unreadable; }
+
+bool recordsWereTooLarge() { return tooLarge; }
 
 bool noteLevelFinished(int level, int32_t moves) {
     if (moves < 0 || moves > kMostMoves) return false;
@@ -224,7 +238,7 @@ bool saveRecordsIfChanged(const FolderLock& lock, const std::filesystem::path& p
     // Merged with the file as it is now, under the lock: read once more, and left alone
     // when it cannot be read or a newer game has written it meanwhile.
     const FileHead head = readFileHead(path, kReadLimit);
-    if (head.state == FileState::Unreadable) return false;
+    if (head.state == FileState::Unreadable || !head.whole) return false;
     const RecordsText stored = parseRecords(head.text);
     if (stored.fromNewerVersion) return false;
     mergeInto(records, stored.records);
@@ -244,6 +258,7 @@ void forgetRecords() {
     records = {};
     mayWrite = true;
     unreadable = false;
+    tooLarge = false;
     onDisk = true;
 }
 

@@ -11,12 +11,14 @@
 //
 // A `custom` line keeps the fewest moves of a level from a file, under the hash of its
 // content (levelContentHash, in hex); a game from before them keeps such lines unread.
-// Each line stands on its own: a damaged line, a line cut off before its line break, or
-// anything past the first 64 KiB is skipped and the rest still counts; a byte-order mark
-// and carriage returns before the line breaks are read past. A file without the version
+// Each line stands on its own: a damaged line or a line cut off before its line break is
+// skipped and the rest still counts. The whole file is read up to 16 MiB; a larger one
+// gives the records at its start and is never replaced, like an unreadable one. A
+// byte-order mark and carriage returns before the line breaks are read past. A file without the version
 // line reads as no records; a file from a newer version too, and it is never overwritten,
-// so going back to an older game loses nothing; lines of a kind this game does not know
-// are kept as they are. A file that cannot be read is never replaced either. Every write
+// so going back to an older game loses nothing; a line this game does not understand (of
+// a kind it does not know, damaged, or naming a tile kind or level it does not know) is
+// kept as it stands. A file that cannot be read is never replaced either. Every write
 // merges with the file on disk under the folder lock, so two games in one folder keep
 // each other's records. Main thread only.
 #include "core/ressource_paths.h"
@@ -47,7 +49,7 @@ struct Records {
 struct RecordsText {
     Records records;
     bool fromNewerVersion = false;  // read as no records; must not be overwritten
-    std::vector<std::string> otherLines;  // whole lines of a kind this game does not know
+    std::vector<std::string> otherLines;  // whole lines this game did not understand, kept
 };
 
 RecordsText parseRecords(std::string_view text);
@@ -60,6 +62,8 @@ const Records& currentRecords();
 void readRecordsFile(const std::filesystem::path& path = kRecordsPath);
 // Whether the file read at start-up existed but could not be read: it is left as it is.
 bool recordsWereUnreadable();
+// Whether it went on past the 16 MiB the game reads: it is left as it is too.
+bool recordsWereTooLarge();
 
 // A level finished in `moves` counted moves (a built-in index, or a custom level's,
 // kept under its content hash): kept in memory when it is the level's first

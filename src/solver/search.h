@@ -36,12 +36,16 @@ using StopFlag = const std::atomic<bool>*;
 // within it: the most, level 26, expands about 90,000 boards.
 inline constexpr uint64_t kShortestBudget = 1'000'000;
 
+// Which budget ended a search that is over budget.
+enum class SearchLimit { None, States, Time, Memory, Stopped };
+
 struct ShortestSolution {
     Verdict solved = Verdict::No;  // Yes: `moves` is a shortest solution, proven
     std::string moves;             // one letter per key press (L U R D)
     int countedMoves = 0;          // its length in counted moves
     uint64_t boardsSearched = 0;   // boards expanded
     uint64_t bytesHeld = 0;        // the most its tables held
+    SearchLimit stoppedBy = SearchLimit::None;  // set when solved is OverBudget
 };
 
 // With a time budget, a search that has spent that much of its thread's processor time

@@ -54,8 +54,8 @@ public:
                 break;
             }
             result.bytesHeld = std::max<uint64_t>(result.bytesHeld, bytesHeld());
-            if (result.boardsSearched == budget_ || (stop_ && stop_->load(std::memory_order_relaxed)) ||
-                pastDeadline(result.boardsSearched) || pastMemoryBudget()) {
+            result.stoppedBy = limitReached(result.boardsSearched);
+            if (result.stoppedBy != SearchLimit::None) {
                 result.solved = Verdict::OverBudget;
                 break;
             }
@@ -68,6 +68,14 @@ public:
     }
 
 private:
+    SearchLimit limitReached(uint64_t searched) const {
+        if (searched == budget_) return SearchLimit::States;
+        if (stop_ && stop_->load(std::memory_order_relaxed)) return SearchLimit::Stopped;
+        if (pastDeadline(searched)) return SearchLimit::Time;
+        if (pastMemoryBudget()) return SearchLimit::Memory;
+        return SearchLimit::None;
+    }
+
     // The clock is read every few hundred boards only.
     bool pastDeadline(uint64_t searched) const {
         return timeBudget_ != TimeBudget::zero() && searched % 256 == 0 && threadTime() - started_ >= timeBudget_;

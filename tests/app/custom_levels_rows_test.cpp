@@ -21,7 +21,7 @@ FolderLevel playable(const std::string& file, const std::string& name, uint64_t 
 
 FolderLevel broken(const std::string& file) {
     return {file, true, std::filesystem::path(file).stem().string(), "", "", std::nullopt,
-            FileProblem{4, 7, "'?' is not a tile"}, 0};
+            FileProblem{4, 7, "'?' is not a tile", "'?' n'est pas une case"}, 0};
 }
 
 // Two loose levels, then a pack of three whose middle file cannot be played.
@@ -44,7 +44,8 @@ TEST(CustomLevelsRows, LooseLevelsFirstThenEachPackOverItsLevels) {
     EXPECT_EQ(detailOn(folder, lines[2], Language::English), "pack/");
     EXPECT_EQ(detailOn(folder, lines[5], Language::English), "pack/3.lvl");
     EXPECT_EQ(detailOn(folder, lines[4], Language::English), "Line 4, column 7: '?' is not a tile");
-    EXPECT_EQ(detailOn(folder, lines[4], Language::French), "Ligne 4, colonne 7 : '?' is not a tile");
+    // The reason in the interface's language, never the English one under French.
+    EXPECT_EQ(detailOn(folder, lines[4], Language::French), "Ligne 4, colonne 7 : '?' n'est pas une case");
 }
 
 TEST(CustomLevelsRows, RecordsAndMarksGoByContentHash) {
@@ -85,6 +86,7 @@ TEST(CustomLevelsRows, RecordsAndMarksGoByContentHash) {
     const ParLookup none = [](uint64_t) { return std::optional<ParAnswer>{}; };
     EXPECT_EQ(rowOn(folder, {-1, 0}, records, none, Language::French).par, "...");
     EXPECT_EQ(rowOn(folder, {0, -1}, records, none, Language::French).name, "pack  (3 niveaux)");
+    EXPECT_EQ(rowOn(folder, {-1, 1}, records, none, Language::French).problem, "'?' n'est pas une case");
 }
 
 TEST(CustomLevelsRows, ReturnPlaysTheRestOfThePackSkippingBrokenFiles) {
@@ -129,7 +131,7 @@ TEST(CustomLevelsRows, ALineNotReadYetShowsItsFileNameAndDoesNotPlay) {
     for (const ListLine line : {ListLine{-1, 0}, ListLine{0, -1}, ListLine{0, 0}, ListLine{0, 2}})
         EXPECT_FALSE(playOn(folder, line)) << line.pack << "/" << line.level;
     folder.packs[0].levels[2].read = true;
-    folder.packs[0].levels[2].problem = FileProblem{0, 0, "no such file"};
+    folder.packs[0].levels[2].problem = FileProblem{0, 0, "no such file", "fichier absent"};
     EXPECT_TRUE(playOn(folder, {0, 0})) << "every file read: the pack plays";
 }
 

@@ -80,10 +80,15 @@ TEST_F(EditorSession, ACloseWithUnsavedEditsKeepsThemBesideTheFile) {
 
 TEST_F(EditorSession, AFileThatCouldNotBeReadIsNeverSavedOver) {
     std::ofstream(file_) << "the player's level, unreadable to the game\n";
-    editor::open(file_, {std::nullopt, "cannot be read: Permission denied", std::nullopt}, false);
+    const Sentence why{"cannot be read: Permission denied", frenchText("illisible : permission refus\xE9" "e")};
+    editor::open(file_, {std::nullopt, why, std::nullopt}, false);
     typeText(kRoom);
     editor::save();
     EXPECT_EQ(editor::status(Language::English, editor::Clock::now()).tone, editor::Tone::Fault);
+    // Said in the interface's language, in the font's letters.
+    EXPECT_NE(editor::status(Language::English, editor::Clock::now()).text.find("Permission denied"), std::string::npos);
+    EXPECT_NE(editor::status(Language::French, editor::Clock::now()).text.find("illisible : permission refus\xE9" "e"),
+              std::string::npos);
     EXPECT_EQ(contentsOf(file_), "the player's level, unreadable to the game\n");
     EXPECT_TRUE(editor::draft().dirty());
 }

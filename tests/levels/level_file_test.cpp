@@ -148,7 +148,36 @@ TEST(LevelFile, NamesEveryFaultWithItsLineAndColumn) {
          "f.lvl:6:30: the line has 29 characters; a grid line has 30\n"
          "f.lvl:15:6: unknown character '?'\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(faultsOf(c.text), c.faults) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(faultsOf(c.text), c.faults) << c.what;
+        // The screen shows each under the French interface in French.
+        for (const LevelFault& fault : readLevelFile(c.text).faults) {
+            EXPECT_FALSE(fault.french.empty()) << c.what;
+            EXPECT_NE(fault.french, fault.sentence) << c.what;
+        }
+    }
+}
+
+// The French the screen shows: the file's own characters quoted as in English, in UTF-8.
+TEST(LevelFile, FaultsSayTheSameInFrench) {
+    const struct {
+        std::string text;
+        std::string french;
+    } cases[] = {
+        {levelText(withCell(fixtureGrid(), 2, 5, "\xC3\xA9")), "f.lvl:7:3: caract\xC3\xA8re inconnu '\xC3\xA9'\n"},
+        {levelText(withCell(fixtureGrid(), 9, 5, ".")),
+         "f.lvl:7:9: la case 'T' n'est pas ferm\xC3\xA9" "e par des murs : la case \xC3\xA0 sa droite est '.'\n"},
+        {levelText(fixtureGrid(), "moves: 0\n"),
+         "f.lvl:1:8: le nombre de coups doit \xC3\xAAtre un entier de 1 \xC3\xA0 127, pas '0'\n"},
+        {levelText(fixtureGrid(), "teleport: 6,5 8,5\nteleport: 8,5 6,5\n"),
+         "f.lvl:2:11: le t\xC3\xA9l\xC3\xA9porteur 8,5 est d\xC3\xA9j\xC3\xA0 appair\xC3\xA9 ligne 1\n"
+         "f.lvl:2:15: le t\xC3\xA9l\xC3\xA9porteur 6,5 est d\xC3\xA9j\xC3\xA0 appair\xC3\xA9 ligne 1\n"},
+    };
+    for (const auto& c : cases) {
+        std::string all;
+        for (const auto& fault : readLevelFile(c.text).faults) all += faultMessage("f.lvl", fault, true) + "\n";
+        EXPECT_EQ(all, c.french);
+    }
 }
 
 // Whatever bytes arrive, the reader answers with faults of one line each and a bounded list.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <fstream>
@@ -92,6 +94,8 @@ TEST_F(LevelFolderTest, AFileThatIsNoLevelSaysWhyWithoutAPlace) {
         EXPECT_EQ(shownName(level, Language::English), level.file.stem().string());
     }
     EXPECT_EQ(folder.levels[1].problem->line, 0);  // the FIFO is refused before any reading
+    EXPECT_EQ(folder.levels[1].problem->in(Language::French), "pas un fichier ordinaire");
+    EXPECT_EQ(folder.levels[1].problem->in(Language::English), "not a regular file");
 }
 
 TEST_F(LevelFolderTest, AMissingOrEmptyFolderListsNothing) {
@@ -151,6 +155,67 @@ TEST(TextForFont, ShowsWhatTheFontHasAndMarksTheRest) {
     EXPECT_EQ(textForFont("unknown character '\xC3\xA9'"), "unknown character '\xE9'");
     EXPECT_EQ(textForFont("'\xE2\x9C\x93' and \xE2\x82\xAC"), "'?' and \x80");
     EXPECT_EQ(textForFont("cut \xC3"), "cut ?");
+    EXPECT_EQ(textForFont("x\xE9y\xFFz"), "x?y?z");  // every stray byte marked, the rest kept
+}
+
+// A level without a name line is listed under its file name, whatever bytes the name holds:
+// what the font cannot draw is marked, and no line is ever blank.
+TEST_F(LevelFolderTest, AFileNameTheFontCannotShowIsListedWithMarks) {
+    const struct {
+        const char* file;
+        const char* shown;
+    } cases[] = {
+        {"caf\xC3\xA9", "caf\xE9"},                 // UTF-8 the font has
+        {"caf\xE9 cr\xE8me", "caf? cr?me"},         // Latin-1 bytes
+        {"a\tb", "a?b"},
+        {"a\nb", "a?b"},
+        {"smile \xF0\x9F\x98\x80", "smile ?"},     // an emoji
+        {"\xF0\x9F\x98\x80", "?"},
+        {"   ", "???"},
+        {"\xC2\xA0", "?"},                          // a no-break space alone
+    };
+    for (const auto& c : cases) write(root / (std::string(c.file) + ".lvl"), levelText(""));
+    const LevelFolder folder = readLevelFolder(root);
+    ASSERT_EQ(folder.levels.size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto listed = std::find_if(folder.levels.begin(), folder.levels.end(), [&](const FolderLevel& l) {
+            return l.file.filename() == std::string(c.file) + ".lvl";
+        });
+        ASSERT_NE(listed, folder.levels.end());
+        EXPECT_EQ(shownName(*listed, Language::French), c.shown);
+        EXPECT_EQ(shownName(*listed, Language::English), c.shown);
+    }
+}
+
+// Temporaries of editor saves killed before this game started are cleared as the list
+// reads the folder, loose or in a pack; none is ever listed, and a save under way in
+// another game (changed after the start) keeps its file.
+TEST_F(LevelFolderTest, TheListClearsStaleSaveTemporariesAndNeverShowsThem) {
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    write(root / "room.lvl", levelText(""));
+    write(root / "pack" / "1.lvl", levelText(""));
+    const fs::path stale[] = {root / "room.lvl.tmpAbC123", root / "gone.lvl.tmpZz9Zz9",
+                              root / "room.lvl~.tmp000000", root / "pack" / "1.lvl.tmpQq1Qq1"};
+    for (const fs::path& path : stale) {
+        write(path, levelText(""));
+        fs::last_write_time(path, anHourAgo);
+    }
+    const fs::path underWay = root / "room.lvl.tmpNeW123";
+    write(underWay, levelText(""));
+    const fs::path notOurs = root / "notes.txt.tmpAbC123";
+    write(notOurs, "");
+    fs::last_write_time(notOurs, anHourAgo);
+
+    const LevelFolder folder = readLevelFolder(root);
+    ASSERT_EQ(folder.levels.size(), 1u);
+    EXPECT_EQ(folder.levels[0].file, root / "room.lvl");
+    ASSERT_EQ(folder.packs.size(), 1u);
+    ASSERT_EQ(folder.packs[0].levels.size(), 1u);
+    for (const fs::path& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(underWay));
+    EXPECT_TRUE(fs::exists(notOurs));
+    EXPECT_EQ(readLevelFolder(root).levels.size(), 1u);
 }
 
 TEST_F(LevelFolderTest, ANewLevelTakesTheFirstFreeName) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -89,6 +90,41 @@ TEST_F(LevelSaving, UnsavedEditsGoBesideTheFileAndReplaceALinkThere) {
     EXPECT_FALSE(fs::is_symlink(keptDraftPathOf(file_)));
     EXPECT_EQ(contentsOf(target), "other\n");
     EXPECT_EQ(contentsOf(file_), "saved\n");
+}
+
+// A save killed between its temporary file and the rename leaves FILE.tmpXXXXXX for ever
+// unless a later save clears it. Only that exact pattern, only this file's, only what was
+// left before this game started: another game's save may be under way right now.
+TEST_F(LevelSaving, ASaveClearsWhatAKilledSaveOfTheSameFileLeft) {
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto leave = [&](const std::string& name, bool old) {
+        std::ofstream(folder_ / name) << "half a level";
+        if (old) fs::last_write_time(folder_ / name, anHourAgo);
+    };
+    leave("room.lvl.tmpAbC123", true);
+    leave("room.lvl~.tmpx9Y8z7", true);  // of the unsaved-edits copy
+    const char* kept[] = {
+        "room.lvl.tmpQwErTy",    // changed after the start: another game's save
+        "room.lvl.tmp",          // not the pattern
+        "room.lvl.tmpAbC12",
+        "room.lvl.tmpAbC1234",
+        "room.lvl.tmpAb-123",
+        "other.lvl.tmpAbC123",   // another level's
+        "room.lvl.bakAbC123",
+    };
+    for (const char* name : kept) leave(name, std::string(name) != "room.lvl.tmpQwErTy");
+    fs::create_directory(folder_ / "room.lvl.tmpDiR456");
+    fs::last_write_time(folder_ / "room.lvl.tmpDiR456", anHourAgo);
+
+    ASSERT_TRUE(saveLevelText(file_, "new\n").saved());
+    EXPECT_FALSE(fs::exists(folder_ / "room.lvl.tmpAbC123"));
+    EXPECT_TRUE(fs::exists(folder_ / "room.lvl~.tmpx9Y8z7"));  // the copy's own save clears it
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder_ / "room.lvl.tmpDiR456"));
+
+    ASSERT_TRUE(keepDraftText(file_, "draft\n").saved());
+    EXPECT_FALSE(fs::exists(folder_ / "room.lvl~.tmpx9Y8z7"));
+    EXPECT_EQ(entries(), std::size(kept) + 3) << "the level, its copy, the folder and those kept";
 }
 
 } // namespace

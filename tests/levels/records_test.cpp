@@ -190,10 +190,56 @@ TEST_F(RecordsOnDisk, WhatIsNotAReadableRegularFileReadsAsNoRecords) {
     }
 }
 
-TEST_F(RecordsOnDisk, AHugeFileKeepsTheRecordsAtItsStart) {
-    store(kHeader + "level 3 15\n" + std::string(10'000'000, 'x') + "\nlevel 4 9\n");
+// Past the bound the game reads, a rewrite would drop what it never saw: the records at
+// the start still count, the file is left as it is.
+TEST_F(RecordsOnDisk, AFileLargerThanTheGameReadsKeepsItsRecordsAndIsNeverReplaced) {
+    const std::string huge = kHeader + "level 3 15\n" + std::string(17'000'000, 'x') + "\nlevel 4 9\n";
+    store(huge);
     readRecordsFile(file_);
     EXPECT_EQ(currentRecords(), recordsOf({{3, 15}}));
+    EXPECT_TRUE(recordsWereTooLarge());
+    EXPECT_FALSE(recordLevelFinished(1, 20, file_));
+    EXPECT_TRUE(stored() == huge);
+
+    // Grown past the bound by another game after this one started: left alone too.
+    store(kHeader);
+    forgetRecords();
+    readRecordsFile(file_);
+    EXPECT_FALSE(recordsWereTooLarge());
+    store(huge);
+    EXPECT_FALSE(recordLevelFinished(1, 20, file_));
+    EXPECT_TRUE(stored() == huge);
+}
+
+// A write never drops a line it did not understand: damaged lines, a level this game does
+// not have, a kind of tile it does not know, stay as they stood.
+TEST_F(RecordsOnDisk, AWinKeepsTheLinesItDidNotUnderstand) {
+    const std::string kept = "level 3 x\nlevel 30 4\nmet floor lava\ncustom 00ab 3\nlevel 6 99999999999\n";
+    store(kHeader + "level 0 11\n" + kept);
+    readRecordsFile(file_);
+    EXPECT_EQ(currentRecords(), recordsOf({{0, 11}}, kindsOf({TileKind::Floor})));
+    EXPECT_TRUE(recordLevelFinished(1, 20, file_));
+    EXPECT_EQ(stored(), formatRecords(recordsOf({{0, 11}, {1, 20}}, kindsOf({TileKind::Floor}))) + kept);
+    // Written again, nothing is doubled.
+    EXPECT_TRUE(recordLevelFinished(1, 19, file_));
+    EXPECT_EQ(stored(), formatRecords(recordsOf({{0, 11}, {1, 19}}, kindsOf({TileKind::Floor}))) + kept);
+}
+
+// Thousands of solved custom levels run far past 64 KiB; a win rewrites the file from what
+// was read, so every line must have been read, those of kinds this game does not know too.
+TEST_F(RecordsOnDisk, ALargeFileIsReadWholeAndAWinKeepsEveryLine) {
+    Records many;
+    for (uint64_t i = 1; i <= 3000; ++i) many.customFewestMoves[i * 0x9E3779B97F4A7C15ull] = 40;
+    const std::string unknown = "stars 0 3\nlevel-pack sample 3 3\n";
+    store(formatRecords(many) + unknown);
+    ASSERT_GT(fs::file_size(file_), 64u * 1024u);
+    readRecordsFile(file_);
+    EXPECT_EQ(currentRecords(), many);
+    EXPECT_FALSE(recordsWereTooLarge());
+
+    EXPECT_TRUE(recordLevelFinished(2, 30, file_));
+    many.fewestMoves[2] = 30;
+    EXPECT_TRUE(stored() == formatRecords(many) + unknown);
 }
 
 // A disk that fills up part-way through the write, simulated with a file-size limit.

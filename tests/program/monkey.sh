@@ -38,16 +38,6 @@ act() {
     sleep "0.0$((RANDOM % 10))"
 }
 
-# Mesa's software renderer keeps two blocks (112 bytes; a bare SFML program shows the
-# same) reachable only from its own globals, and is unloaded at exit before the leak check
-# runs, which then reports them from a module it can no longer name, so no suppression
-# pattern can match them. Loaded with the game, the driver stays to the end and its blocks
-# stay reachable; every other leak is still reported.
-asan_runtime=$(ldd "$VELMORA_BIN" | awk '/libasan/ { print $3 }')
-if [ -n "$asan_runtime" ]; then
-    GAME_ENV=("LD_PRELOAD=$asan_runtime /usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so")
-fi
-
 # Saves to start from, so that every screen comes up: a first run, a level in the middle
 # (New game opens the selection), the last level reached, and other options.
 saves=("NAF100-1" "AQE3012" "NQF2029" "AAE1005")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The records file in unlucky folders, as the save in save_safety_test: two games in one
-# folder keep each other's records, a records file that cannot be read is left as it is,
+# folder keep each other's records, a win keeps every line of a file of thousands, a
+# records file that cannot be read or is larger than the game reads is left as it is,
 # and a folder that refuses new files still gets its records when the file is writable.
 source "$(dirname "$0")/lib.sh"
 
@@ -38,6 +39,46 @@ check "two games: the last to close kept the other's record, got '$(tr '\n' '|' 
     grep -qx "level 0 $moves" "$RECORDS"
 check "two games: and its own kinds met" grep -q "^met .*floor" "$RECORDS"
 log "two games: records kept"
+
+# Thousands of solved custom levels run far past 64 KiB, and a newer game's lines come last:
+# a win keeps every one of them.
+fresh_ressources
+write_save "NAF500-1"
+{
+    printf 'velmora-records 1\n'
+    for i in $(seq 1 3000); do printf 'custom %016x 40\n' "$((i * 7919))"; done
+    printf 'stars 0 3\nlevel-pack sample 3 3\n'
+} >"$RECORDS"
+start_and_wait
+start_level_one
+win_level 0 || fail "large records: no completion fade after the solution"
+close_game
+check "large records: status 0, got $STATUS" [ "$STATUS" -eq 0 ]
+check "large records: the new record" grep -qx "level 0 $moves" "$RECORDS"
+check "large records: every custom line kept, got $(grep -c '^custom ' "$RECORDS")" \
+    [ "$(grep -c '^custom ' "$RECORDS")" -eq 3000 ]
+check "large records: the unknown lines at the end kept" \
+    [ "$(tail -n 2 "$RECORDS" | tr '\n' '|')" = "stars 0 3|level-pack sample 3 3|" ]
+log "large records: every line kept"
+
+# Past the 16 MiB the game reads: left as it is, and one line says so.
+fresh_ressources
+write_save "NAF500-1"
+{
+    printf 'velmora-records 1\nlevel 5 28\n'
+    head -c 17000000 /dev/zero | tr '\0' 'x'
+    printf '\nlevel 6 30\n'
+} >"$RECORDS"
+before=$(md5sum <"$RECORDS")
+start_and_wait
+start_level_one
+win_level 0 || fail "huge records: no completion fade after the solution"
+close_game
+check "huge records: status 0, got $STATUS" [ "$STATUS" -eq 0 ]
+check "huge records: left as they were" [ "$(md5sum <"$RECORDS")" = "$before" ]
+check "huge records: one line says so" grep -q '^velmora: .*records.sav is larger than the 16 MiB' "$WORK/game.log"
+check "huge records: the save still has the level reached, got '$(cat "$SAVE")'" saved_progress NAF5
+log "huge records: untouched"
 
 # From here the game runs as the owner of its folder, so that the modes below bind it.
 GAME_AS_OWNER=1

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -92,11 +93,35 @@ TEST(Search, TheBestFirstWinFindsAWayOnIce) {
     EXPECT_EQ(solveShortest(applyMove(*board, *win.firstMove, pairs)->state, pairs).solved, Verdict::Yes);
 }
 
-// Stopped by its time budget, the shortest search says so rather than guess.
-TEST(Search, TheShortestSearchStopsAtItsTimeBudget) {
-    const ShortestSolution cut = solveShortest(initialState(19), teleportPairs(19), kShortestBudget, nullptr,
-                                               TimeBudget{1});
-    EXPECT_EQ(cut.solved, Verdict::OverBudget);
+// Stopped by a budget, the shortest search says so rather than guess, and which budget it
+// was: the command line names it.
+TEST(Search, TheShortestSearchSaysWhichBudgetStoppedIt) {
+    const std::atomic<bool> stopped{true};
+    struct Case {
+        const char* why;
+        uint64_t boards;
+        StopFlag stop;
+        TimeBudget time;
+        uint64_t memory;
+        SearchLimit limit;
+    };
+    const Case cases[] = {
+        {"boards", 10, nullptr, TimeBudget::zero(), 0, SearchLimit::States},
+        {"time", kShortestBudget, nullptr, TimeBudget{1}, 0, SearchLimit::Time},
+        {"memory", kShortestBudget, nullptr, TimeBudget::zero(), 1u << 20, SearchLimit::Memory},
+        {"a stop", kShortestBudget, &stopped, TimeBudget::zero(), 0, SearchLimit::Stopped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ShortestSolution cut =
+            solveShortest(initialState(19), teleportPairs(19), c.boards, c.stop, c.time, c.memory);
+        EXPECT_EQ(cut.solved, Verdict::OverBudget);
+        EXPECT_EQ(cut.stoppedBy, c.limit);
+        if (c.memory != 0) {
+            EXPECT_LE(cut.bytesHeld, c.memory);
+        }
+    }
+    EXPECT_EQ(solveShortest(initialState(19), teleportPairs(19)).stoppedBy, SearchLimit::None);
 }
 
 TEST(Search, RespectsTheMoveBudget) {

@@ -14,8 +14,9 @@ std::string cellList(const std::vector<int>& cells) {
     return text;
 }
 
-bool reportCheck(const std::string& label, const SettledState& start, const TeleportPairs& pairs) {
-    const LevelCheck check = checkLevel(start, pairs);
+bool reportCheck(const std::string& label, const SettledState& start, const TeleportPairs& pairs,
+                 const CheckLimits& limits) {
+    const LevelCheck check = checkLevel(start, pairs, limits);
     const double seconds = static_cast<double>(check.processorTime.count()) * 1e-6;
     std::printf("%s ", label.c_str());
     switch (check.answer) {

@@ -9,7 +9,8 @@
 namespace velmora::solver {
 
 // Prints the check of one level under `label`; true when it is proven winnable.
-bool reportCheck(const std::string& label, const SettledState& start, const TeleportPairs& pairs);
+bool reportCheck(const std::string& label, const SettledState& start, const TeleportPairs& pairs,
+                 const CheckLimits& limits);
 
 // The cells as "C,R C,R ...", or "none".
 std::string cellList(const std::vector<int>& cells);

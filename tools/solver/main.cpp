@@ -11,8 +11,12 @@
 //                                each can be won, and its par
 //   velmora-solve --check [level | FILE...]  the editor's check: answer, par, the tiles no
 //                                winning route needs and the cells none visits
+//   velmora-solve --memory MB    caps what the shortest search's or the check's tables hold
+//                                (default: the editor's check's cap), as a shortest search
+//                                may otherwise take gigabytes on an open room before its
+//                                state budget ends it
 //   velmora-solve --help         the usage, on standard output
-// Ends with status 1 when a level has no solution or its search ran out of states, and with
+// Ends with status 1 when a level has no solution or its search ran out of a budget, and with
 // status 2, after one sentence on stderr, when the command line or a drawn level is wrong
 // (one FILE:LINE:COLUMN: line per fault of a level file).
 #include "check_report.h"
@@ -50,6 +54,7 @@ constexpr const char* kUsage =
     "       velmora-solve [--moves] [--any] FILE...\n"
     "       velmora-solve --check [level | FILE...]\n"
     "       velmora-solve --help\n"
+    "The shortest search and --check take --memory MB.\n"
     "Finds the shortest solution of each built-in level (or of level 0..29 alone) and proves it\n"
     "shortest.\n"
     "  --moves          one \"index moves\" line per level, as the stored solutions keep them\n"
@@ -63,9 +68,20 @@ constexpr const char* kUsage =
     "  --check          the editor's check, within its time and memory budget: winnable,\n"
     "                   unwinnable or unknown, the par, and as COLUMN,ROW the tiles no winning\n"
     "                   route needs and the walkable cells no winning route visits\n"
+    "  --memory MB      the most the shortest search's or the check's tables may hold, in MiB\n"
+    "                   (default 512, the editor's check's cap; 0: none): a search past it\n"
+    "                   stops and says so\n"
     "  --help           this text\n"
     "Exit status: 0 when every level asked for is solved, 1 when one has no solution or its\n"
-    "search ran out of states (or budget), 2 when the command line or a drawn level is wrong.\n";
+    "search ran out of a budget (boards, memory or time), 2 when the command line or a drawn\n"
+    "level is wrong.\n";
+
+constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+// The same cap as the editor's check: a search on an open room stops there, not at gigabytes.
+constexpr std::size_t kDefaultMemoryMb = solver::CheckLimits{}.memoryBytes / kMebibyte;
+// A bound on the option itself, so the product in bytes cannot overflow.
+constexpr long kMostMemoryMb = 1L << 24;
+static_assert(kDefaultMemoryMb == 512, "the usage names the default");
 
 struct Options {
     bool help = false;
@@ -78,6 +94,7 @@ struct Options {
     std::optional<std::string> textFile;
     std::vector<std::string> levelFiles;
     int32_t textBudget = -1;
+    std::size_t memoryBytes = kDefaultMemoryMb * kMebibyte;  // 0: no cap
 };
 
 // A command-line or input fault: one sentence for stderr.
@@ -108,6 +125,13 @@ Options parseOptions(const std::vector<std::string_view>& args) {
             options.needs = true;
         } else if (arg == "--check") {
             options.check = true;
+        } else if (arg == "--memory") {
+            const auto megabytes = i + 1 < args.size() ? wholeNumber(args[i + 1]) : std::nullopt;
+            if (!megabytes || *megabytes < 0 || *megabytes > kMostMemoryMb)
+                throw Refusal{"--memory needs a whole number of MiB from 0 (no cap) to " +
+                              std::to_string(kMostMemoryMb) + "."};
+            options.memoryBytes = static_cast<std::size_t>(*megabytes) * kMebibyte;
+            ++i;
         } else if (arg == "--text") {
             if (i + 1 >= args.size()) throw Refusal{"--text needs the file of a drawn level."};
             options.textFile = std::string(args[++i]);
@@ -178,13 +202,26 @@ bool reportAny(const std::string& label, const solver::SettledState& start, cons
     return solution.solved;
 }
 
+// A search without a proven answer, and which of its budgets ended it.
+std::string verdictText(const solver::ShortestSolution& shortest, const Options& options) {
+    if (shortest.solved == solver::Verdict::No) return "UNSOLVABLE";
+    if (shortest.stoppedBy == solver::SearchLimit::Memory)
+        return "OVER THE MEMORY BUDGET (" + std::to_string(options.memoryBytes / kMebibyte) + " MB)";
+    return "OVER THE STATE BUDGET (" + std::to_string(solver::kShortestBudget) + " boards)";
+}
+
 // Solves one level and prints its report; false when it has no proven shortest solution.
 bool report(const std::string& label, const solver::SettledState& start, const TeleportPairs& pairs,
             const Options& options) {
-    if (options.check) return solver::reportCheck(label, start, pairs);
+    if (options.check) {
+        solver::CheckLimits limits;
+        limits.memoryBytes = options.memoryBytes;
+        return solver::reportCheck(label, start, pairs, limits);
+    }
     if (options.any) return reportAny(label, start, pairs);
     const auto started = std::chrono::steady_clock::now();
-    const solver::ShortestSolution shortest = solver::solveShortest(start, pairs);
+    const solver::ShortestSolution shortest = solver::solveShortest(
+        start, pairs, solver::kShortestBudget, nullptr, solver::TimeBudget::zero(), options.memoryBytes);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const bool solved = shortest.solved == solver::Verdict::Yes;
@@ -194,9 +231,9 @@ bool report(const std::string& label, const solver::SettledState& start, const T
     }
     std::printf("%s ", column(label, 46).c_str());
     if (!solved) {
-        std::printf("%s  boards %8llu  %.3f s\n",
-                    shortest.solved == solver::Verdict::No ? "UNSOLVABLE" : "OVER THE STATE BUDGET",
-                    static_cast<unsigned long long>(shortest.boardsSearched), seconds);
+        std::printf("%s  boards %8llu  %.1f MB  %.3f s\n", verdictText(shortest, options).c_str(),
+                    static_cast<unsigned long long>(shortest.boardsSearched),
+                    static_cast<double>(shortest.bytesHeld) / kMebibyte, seconds);
         return false;
     }
     std::printf("shortest %3d  boards %8llu  %.3f s", shortest.countedMoves,

@@ -52,7 +52,7 @@ CustomLevelsRow rowOn(const LevelFolder& folder, const ListLine& line, const Rec
         return row;
     }
     if (level->problem) {
-        row.problem = textForFont(level->problem->sentence);
+        row.problem = textForFont(level->problem->in(language));
         return row;
     }
     const auto record = records.customFewestMoves.find(level->hash);

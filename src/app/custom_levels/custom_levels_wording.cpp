@@ -43,7 +43,7 @@ std::string parText(Language language, const std::optional<ParAnswer>& answer) {
 }
 
 std::string problemDetail(Language language, const FileProblem& problem) {
-    const std::string sentence = textForFont(problem.sentence);
+    const std::string sentence = textForFont(problem.in(language));
     if (problem.line == 0) return sentence;
     const std::string line = std::to_string(problem.line);
     const std::string column = std::to_string(problem.column);

@@ -50,11 +50,14 @@ bool ParSearch::busy() const {
 void ParSearch::pause() {
     {
         std::lock_guard lock(mutex_);
-        if (!busy_) return;
-        waiting_.clear();
-        waitingHashes_.clear();
-        stopRunning_ = true;
+        if (busy_) {
+            waiting_.clear();
+            waitingHashes_.clear();
+            stopRunning_ = true;
+        }
     }
+    // A run that ended by itself still has its thread to join: one left unjoined at exit is
+    // a leaked thread.
     worker_.wait();
 }
 

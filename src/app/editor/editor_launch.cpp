@@ -17,7 +17,8 @@ void openEditor(const std::filesystem::path& file, bool backToCustomLevels) {
 
 bool openEditorOnStart(const std::filesystem::path& file) {
     const LevelText text = readLevelText(file);
-    std::optional<std::string> refusal = text.refusal;
+    std::optional<std::string> refusal;
+    if (text.refusal) refusal = text.refusal->english;  // stderr, before any window
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;
     if (!refusal && !text.text && !std::filesystem::is_directory(folder, error))

@@ -9,6 +9,7 @@
 #include "core/windows1252.h"
 #include "levels/catalogue.h"
 #include "levels/level_flow.h"
+#include "levels/level_folder.h"
 #include "levels/settings.h"
 #include "solver/settled_model.h"
 
@@ -53,7 +54,7 @@ struct Session {
     bool dropText = false;
     bool mouseRubbing = false;
     std::optional<LevelFault> fileFault;  // the first fault of the file as opened
-    std::optional<std::string> unread;    // why the file standing there could not be read
+    std::optional<Sentence> unread;       // why the file standing there could not be read
     std::optional<FileStamp> stamp;       // the file as read or last saved; nothing: none stood there
     std::vector<LostPart> losses;         // what the file held that a save drops, until one is agreed
     bool leaving = false;                 // the leave question's save, waiting on another question
@@ -68,6 +69,9 @@ struct Session {
 Session session;
 
 std::string fileName() { return session.file.filename().string(); }
+
+// Why the file could not be read, in the font's letters.
+std::string unreadWhy(Language language) { return session.unread ? textForFont(session.unread->in(language)) : ""; }
 
 void showMessage(Message message) {
     session.message = std::move(message);
@@ -248,7 +252,8 @@ void redo() {
 void save() {
     if (session.unread) {
         session.leaving = false;
-        showMessage(worded(unreadLine, fileName() + ": " + *session.unread, Tone::Fault));
+        showMessage(worded([](Language l, const std::string& name) { return unreadLine(l, name + ": " + unreadWhy(l)); },
+                           fileName(), Tone::Fault));
         return;
     }
     // Nothing is lost without a word: what the file held that the level cannot keep, and
@@ -428,9 +433,10 @@ StatusLine status(Language language, Clock::time_point) {
         return {message.wording(language, message.detail), message.tone};
     }
     if (session.pairing) return {pairingLine(language, *session.pairing), Tone::Plain};
-    if (session.fileFault) return {faultMessage(fileName(), *session.fileFault), Tone::Fault};
+    if (session.fileFault)
+        return {textForFont(faultMessage(fileName(), *session.fileFault, language == Language::French)), Tone::Fault};
     if (session.unread && session.draft.level() == blankLevel())
-        return {fileName() + ": " + *session.unread, Tone::Fault};
+        return {fileName() + ": " + unreadWhy(language), Tone::Fault};
     const std::vector<LevelFault> problems = session.draft.problems();
     if (!problems.empty()) {
         std::string line = problemSentence(language, problems.front());

@@ -5,6 +5,7 @@
 #include "app/editor/editor_wording.h"
 #include "levels/level_draft.h"
 #include "levels/level_source.h"
+#include "levels/sentence.h"
 #include "solver/level_check.h"
 
 #include <chrono>

@@ -1,9 +1,10 @@
 #include "app/editor/editor_wording.h"
 
 #include "core/tile_codes.h"
+#include "levels/level_folder.h"
+#include "levels/sentence.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 namespace velmora {
@@ -55,8 +56,9 @@ constexpr std::array kTileNames{
 };
 
 // The reader's sentences the editor can meet, by how they begin or what they hold, and
-// their French: the drawing's own faults (its name and budget are typed in checked), and
-// those of the file's lines a save keeps as they stood.
+// their French as the editor words them, with what to do: the drawing's own faults (its
+// name and budget are typed in checked). Any other, the faults of the file's lines a save
+// keeps as they stood among them, takes the reader's own French.
 struct ProblemWording {
     const char* part;
     bool atStart;
@@ -72,12 +74,6 @@ constexpr std::array kProblemWordings{
     ProblemWording{"is not closed in by walls", false, "une case n'est pas ferm\xE9" "e par des murs"},
     ProblemWording{"holds no teleporter", false, "une paire nomme une case sans t\xE9l\xE9porteur"},
     ProblemWording{"is already paired", false, "un t\xE9l\xE9porteur est d\xE9j\xE0 dans une autre paire"},
-    // Lines of the file the editor keeps as they stood.
-    ProblemWording{"unknown header", true,
-                   "un en-t\xEAte inconnu ; les en-t\xEAtes sont name, name.en, moves et teleport"},
-    ProblemWording{"a second '", true, "un en-t\xEAte en double : seul le premier compte"},
-    ProblemWording{"a header line after the grid", true, "un en-t\xEAte apr\xE8s la grille ; il vient avant"},
-    ProblemWording{"the line is longer than", true, "une ligne de plus de 1000 caract\xE8res"},
 };
 
 std::string cellText(int cell) {
@@ -108,14 +104,14 @@ std::string paletteName(Language language, int32_t code) {
 
 std::string problemSentence(Language language, const LevelFault& fault) {
     const std::string where = fault.cell >= 0 ? cellText(fault.cell) : "";
-    if (english(language)) return fault.sentence + where;
+    if (english(language)) return textForFont(fault.sentence) + where;
     const std::string_view sentence = fault.sentence;
     for (const ProblemWording& wording : kProblemWordings) {
         const bool found = wording.atStart ? sentence.starts_with(wording.part)
                                            : sentence.find(wording.part) != std::string_view::npos;
         if (found) return wording.french + where;
     }
-    return fault.sentence + where;
+    return textForFont(fault.french) + where;
 }
 
 std::string checkLine(Language language, const std::optional<solver::LevelCheck>& check, bool running) {
@@ -143,7 +139,7 @@ std::string checkMarksLine(Language language, const solver::LevelCheck& check) {
 
 std::string saveLine(Language language, const LevelSave& save, const std::string& fileName) {
     const bool en = english(language);
-    const std::string why = save.error != 0 ? std::string(": ") + std::strerror(save.error) : "";
+    const std::string why = save.error != 0 ? (en ? ": " : " : ") + textForFont(systemError(save.error).in(language)) : "";
     switch (save.fault) {
     case LevelSaveFault::None:
         return (en ? "Saved: " : "Enregistr\xE9 : ") + fileName;

@@ -67,6 +67,9 @@ void saveGame() {
     if (kept.recordsUnreadable)
         std::fprintf(stderr, "velmora: %s could not be read at start-up; left as it was, "
                              "records not saved\n", kRecordsPath.c_str());
+    if (kept.recordsTooLarge)
+        std::fprintf(stderr, "velmora: %s is larger than the 16 MiB the game reads; left as it "
+                             "was, records not saved\n", kRecordsPath.c_str());
     if (kept.saveUnreadable) {
         std::fprintf(stderr, "velmora: %s could not be read at start-up; left as it was, "
                              "nothing saved\n", kSavePath.c_str());

@@ -31,15 +31,16 @@ std::string levelFileName(size_t level) {
     return name;
 }
 
+// A build step's faults are for whoever edits the level files: English only.
 LevelFault faultAt(const LevelReading& reading, int cell, std::string sentence) {
-    return {reading.gridLine[static_cast<size_t>(rowOf(cell))], columnOf(cell) + 1, cell, std::move(sentence)};
+    return {reading.gridLine[static_cast<size_t>(rowOf(cell))], columnOf(cell) + 1, cell, std::move(sentence), {}};
 }
 
 // Where the level differs from its line in the catalogue's table of levels.
 std::vector<LevelFault> outlineFaults(const LevelReading& reading, const LevelOutline& outline) {
     std::vector<LevelFault> faults;
     const CodeGrid& codes = reading.level.codes;
-    if (reading.level.name.empty()) faults.push_back({1, 1, -1, "a built-in level needs a 'name:' line"});
+    if (reading.level.name.empty()) faults.push_back({1, 1, -1, "a built-in level needs a 'name:' line", {}});
     std::set<int32_t> expected(outline.otherCodes().begin(), outline.otherCodes().end());
     std::set<int32_t> seen;
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -56,7 +57,7 @@ std::vector<LevelFault> outlineFaults(const LevelReading& reading, const LevelOu
     for (const int32_t code : expected)
         if (!seen.contains(code))
             faults.push_back({reading.gridLine[0], 1, -1, "the grid lacks tile code " + std::to_string(code) +
-                                                              ", which this level must hold"});
+                                                              ", which this level must hold", {}});
     return faults;
 }
 
