@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace velmora::rules {
@@ -110,6 +111,25 @@ constexpr int32_t afterGateTick(int32_t code, bool opening) {
     const tile::TileRow& row = tile::tableRow(code);
     return tile::orSame(opening ? row.gateOpening : row.gateClosing, code);
 }
+
+// The codes a gate tick turns, as the table's rows say: a board holding none of them has
+// nothing for a tick to turn.
+namespace detail {
+constexpr std::size_t turningCodeCount() {
+    std::size_t count = 0;
+    for (const tile::TileRow& row : tile::kTileRows)
+        count += row.gateOpening != tile::kSame || row.gateClosing != tile::kSame ? 1 : 0;
+    return count;
+}
+} // namespace detail
+
+inline constexpr std::array<int32_t, detail::turningCodeCount()> kTurningCodes = [] {
+    std::array<int32_t, detail::turningCodeCount()> codes{};
+    std::size_t next = 0;
+    for (const tile::TileRow& row : tile::kTileRows)
+        if (row.gateOpening != tile::kSame || row.gateClosing != tile::kSame) codes[next++] = row.code;
+    return codes;
+}();
 
 // A counted move lowers the budget; unlimited (-1) and spent (0) stay as they are.
 constexpr int32_t afterCountedMove(int32_t movesLeft) {
