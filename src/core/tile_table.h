@@ -9,7 +9,7 @@
 //
 // Directions in `sides` and `throws` are directions of movement: a floor entered "moving
 // left" is entered through its right side.
-#include "core/board.h"
+#include "core/direction.h"
 
 #include <array>
 #include <cstddef>
