@@ -433,7 +433,14 @@ constexpr bool kindRowsAreInOrder() {
         if (static_cast<std::size_t>(kKindRows[i].kind) != i) return false;
     return true;
 }
+// A tile a player tells apart has a picture of its own (tools/resources paints it).
+constexpr bool everyKindIsDrawn() {
+    for (const TileRow& row : kTileRows)
+        if (row.kind && row.picture == Picture::Unused) return false;
+    return true;
+}
 static_assert(rowsAreListedOnce(), "one row per code, each within the tile sheet");
+static_assert(everyKindIsDrawn(), "every row of a kind names its picture");
 static_assert(kindRowsAreInOrder(), "one kind row per TileKind, in TileKind order");
 
 } // namespace detail
