@@ -2,10 +2,14 @@
 // The tile table: one row per tile code, holding every trait the code has. The rules, the
 // level text, the legend, the records, the solver's bound and the resource painters all
 // read their tile knowledge here (tile_codes.h, move_tables.h and cell_rules.h are lookups
-// in it), so a new kind of tile that reuses existing mechanics is one row here (a code, a
-// kind row, and a picture id if it gets a painter of its own), its painter in
-// tools/resources, its wording in src/app/overlay_wording.cpp and its row in
-// tests/core/tile_table_test.cpp.
+// in it; the number on the block, the editor's palette names and the painters' visit pips
+// are made from the rows too), so a new kind of tile that reuses existing mechanics is one
+// row here (a code, a kind row, and a picture id if it gets a painter of its own), its
+// painter in tools/resources, its wording in src/app/overlay_wording.cpp and its palette
+// name in src/app/editor_wording.cpp (both held to the kinds at compile time), and its row
+// in tests/core/tile_table_test.cpp. A new level character also takes its line in the
+// README's legend, which a test holds to this table. A new variant of a kind (another
+// visit count) needs neither painter nor wording.
 //
 // Directions in `sides` and `throws` are directions of movement: a floor entered "moving
 // left" is entered through its right side.
