@@ -2,6 +2,8 @@
 // The board: 30 x 20 cells of tile codes, shared by the main loop and every worker.
 // Cells are atomics so that the read-a-cell, write-a-whole-code pattern of the rules is
 // free of data races; no rule needs more than one cell to change at once.
+#include "core/direction.h"
+
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -12,10 +14,6 @@ inline constexpr int kColumns = 30;
 inline constexpr int kRows = 20;
 inline constexpr int kCellCount = kColumns * kRows;
 inline constexpr int kTileSize = 32;
-
-enum class Direction { Left, Up, Right, Down };
-inline constexpr std::array<Direction, 4> kDirections{Direction::Left, Direction::Up,
-                                                      Direction::Right, Direction::Down};
 
 constexpr int offsetOf(Direction d) {
     switch (d) {

@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-inline constexpr int kBoostWaitMs = 500;
-
 void boostLeft();
 void boostUp();
 void boostRight();

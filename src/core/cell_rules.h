@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace velmora::rules {
@@ -111,6 +112,25 @@ constexpr int32_t afterGateTick(int32_t code, bool opening) {
     return tile::orSame(opening ? row.gateOpening : row.gateClosing, code);
 }
 
+// The codes a gate tick turns, as the table's rows say: a board holding none of them has
+// nothing for a tick to turn.
+namespace detail {
+constexpr std::size_t turningCodeCount() {
+    std::size_t count = 0;
+    for (const tile::TileRow& row : tile::kTileRows)
+        count += row.gateOpening != tile::kSame || row.gateClosing != tile::kSame ? 1 : 0;
+    return count;
+}
+} // namespace detail
+
+inline constexpr std::array<int32_t, detail::turningCodeCount()> kTurningCodes = [] {
+    std::array<int32_t, detail::turningCodeCount()> codes{};
+    std::size_t next = 0;
+    for (const tile::TileRow& row : tile::kTileRows)
+        if (row.gateOpening != tile::kSame || row.gateClosing != tile::kSame) codes[next++] = row.code;
+    return codes;
+}();
+
 // A counted move lowers the budget; unlimited (-1) and spent (0) stay as they are.
 constexpr int32_t afterCountedMove(int32_t movesLeft) {
     return movesLeft > 0 ? movesLeft - 1 : movesLeft;
@@ -122,9 +142,20 @@ constexpr int32_t afterCountedMove(int32_t movesLeft) {
 // the move; -1 when that lies off the board (the edge counts as Wall: nothing moves).
 constexpr int teleportArrival(int exitCell, Direction d) { return neighbourOf(exitCell, d); }
 
-// ---- Time
+// ---- Leaving a cell, then time
+//
+// The order is: the settle run marks the cell left (leftBehind) at once; kSettleWaitMs later
+// it gives every occupied form but the block's its code back (restored); decay sweeps then
+// lower what crumbles or fades (decayed), one step a sweep. The engine runs the steps in
+// time (core/settle.cpp, core/tile_workers.cpp); settledCode runs them to their end.
 
 inline constexpr int32_t kIceTrailStep = tile::kIceTrailStep;
+
+// The settle run's second step over a cell: an occupied form the block is not on gives its
+// code back.
+constexpr int32_t restored(int32_t code, bool underBlock) {
+    return underBlock ? code : tile::vacate(code);
+}
 
 // One decay sweep over a cell. The floor under the block enters the crumble and is lowered
 // in the same sweep: 30 becomes 4 at once.
@@ -133,17 +164,16 @@ constexpr int32_t decayed(int32_t code, bool underBlock) {
     return tile::orSame(tile::tableRow(code).decaysTo, code);
 }
 
-// A cell once every timed change has run its course: the block's cell keeps its occupied
-// form (a plain floor under it crumbles all the same), the others are given back and every
-// floor left has crumbled (the settle run marks it, decay does the rest); trails are ice
-// again and teleporters show their first picture.
+// A cell once every timed change has run its course: a plain occupied floor the block is
+// not on has been left and marked, the settle run has restored the cell, and decay has
+// swept it until nothing changes. The block's cell keeps its occupied form (a plain floor
+// under it crumbles all the same); teleporters show their first picture.
 constexpr int32_t settledCode(int32_t code, bool underBlock) {
-    if (!underBlock) code = tile::vacate(code);
-    if (tile::startsCrumbling(code)) code = tile::CrumblingFirst;
-    if (tile::isTeleporter(code)) return tile::TeleporterFirst;
+    if (!underBlock && tile::startsCrumbling(code)) code = leftBehind(code);
+    code = restored(code, underBlock);
     for (int32_t next = decayed(code, underBlock); next != code; next = decayed(code, underBlock))
         code = next;
-    return code;
+    return tile::isTeleporter(code) ? tile::TeleporterFirst : code;
 }
 
 // ---- Slides, once the block moves on

@@ -5,6 +5,7 @@
 #include "core/cell_rules.h"
 #include "core/events.h"
 #include "core/game_state.h"
+#include "core/gate_tick.h"
 #include "core/level_generation.h"
 #include "core/rule_workers.h"
 #include "core/settle.h"
@@ -34,20 +35,20 @@ void openDoorsOf(const rules::KeyLetters& open) {
 std::atomic<uint32_t> ticksStarted{0};
 std::atomic<uint32_t> ticksEnded{0};
 
-// A late tick can never turn a spent budget into an unlimited one.
-void countMove() {
-    int32_t left = movesLeft.load();
-    const int32_t counted = rules::afterCountedMove(left);
-    if (counted != left) movesLeft.compare_exchange_strong(left, counted);
-}
-
-void turnGates(bool opening) {
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        const int32_t code = board[cell].load();
-        const int32_t turned = rules::afterGateTick(code, opening);
-        if (turned != code) rewriteCell(cell, code, turned);
+// The shared board for the gate tick. A late tick can never turn a spent budget into an
+// unlimited one, and a gate a move has rewritten meanwhile is that move's.
+struct LiveGates {
+    int32_t code(int cell) const { return board[cell].load(); }
+    int32_t movesLeft() const { return velmora::movesLeft.load(); }
+    bool gatePhase() const { return velmora::gatePhase.load(); }
+    bool mayHoldGates() const { return true; }
+    void lowerMovesLeft(int32_t seen, int32_t counted) {
+        velmora::movesLeft.compare_exchange_strong(seen, counted);
     }
-}
+    void turnGate(int cell, int32_t seen, int32_t turned) { rewriteCell(cell, seen, turned); }
+    void setGatePhase(bool opening) { velmora::gatePhase.store(opening); }
+};
+static_assert(moves::GateBoard<LiveGates>);
 
 } // namespace
 
@@ -70,10 +71,8 @@ void openDoorsOfKey(int32_t keyCode) {
 void tickGates() {
     awaitLeftCellMarks();
     if (runLevelIsCurrent()) {
-        countMove();
-        const bool opening = gatePhase.load();
-        turnGates(opening);
-        gatePhase.store(!opening);
+        LiveGates live;
+        moves::tickGates(live);
     }
     // Counted in any case: a slide of the same move waits for it.
     ticksEnded.fetch_add(1);

@@ -1,6 +1,5 @@
 #include "core/live_board.h"
 
-#include "core/boosts.h"
 #include "core/doors_and_gates.h"
 #include "core/events.h"
 #include "core/game_state.h"
@@ -26,6 +25,8 @@ std::array<std::atomic<uint32_t>, 4> ticksBeforeScan{};
 // A slide starts after a short pause, and then also waits by count for the gate tick of its
 // own move, which must have turned the gates before the slide looks at them.
 constexpr int kSlideStartWaitMs = 1;
+// A boost waits this long on its arrow, moves held off meanwhile.
+constexpr int kBoostWaitMs = 500;
 // After the boosts a slide handed over to, before the cell behind the ice turns to ice.
 constexpr int kAfterBoostWaitMs = 10;
 

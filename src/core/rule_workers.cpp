@@ -1,49 +1,26 @@
 #include "core/rule_workers.h"
 
-#include "core/boosts.h"
-#include "core/cool_down.h"
-#include "core/doors_and_gates.h"
-#include "core/settle.h"
-#include "core/slides.h"
-#include "core/tile_workers.h"
-
 #include <string>
 
 namespace velmora {
-namespace {
 
-struct NamedBody {
-    const char* name;
-    void (*body)();
-};
-
-// Indexed by Direction.
-constexpr NamedBody kSlideBodies[] = {
-    {"slideLeft", &slideLeft}, {"slideUp", &slideUp},
-    {"slideRight", &slideRight}, {"slideDown", &slideDown}};
-constexpr NamedBody kBoostBodies[] = {
-    {"boostLeft", &boostLeft}, {"boostUp", &boostUp},
-    {"boostRight", &boostRight}, {"boostDown", &boostDown}};
-
-} // namespace
-
-RuleWorkers::RuleWorkers()
-    : openDoors("openDoors", &velmora::openDoors, WorkerScope::Level),
-      tickGates("tickGates", &velmora::tickGates, WorkerScope::Level),
-      coolDownInput("coolDownInput", &velmora::coolDownInput),
-      decayTiles("decayTiles", &velmora::decayTiles),
-      cycleTeleporters("cycleTeleporters", &velmora::cycleTeleporters),
-      sparkleBackground("sparkleBackground", &velmora::sparkleBackground) {
+RuleWorkers::RuleWorkers(const RuleBodies& bodies)
+    : openDoors("openDoors", bodies.openDoors, WorkerScope::Level),
+      tickGates("tickGates", bodies.tickGates, WorkerScope::Level),
+      coolDownInput("coolDownInput", bodies.coolDownInput),
+      decayTiles("decayTiles", bodies.decayTiles),
+      cycleTeleporters("cycleTeleporters", bodies.cycleTeleporters),
+      sparkleBackground("sparkleBackground", bodies.sparkleBackground) {
     for (size_t d = 0; d < slides.size(); ++d) {
-        slides[d] = std::make_unique<Worker>(kSlideBodies[d].name, kSlideBodies[d].body,
+        slides[d] = std::make_unique<Worker>(bodies.slides[d].name, bodies.slides[d].body,
                                              WorkerScope::Level);
-        boosts[d] = std::make_unique<Worker>(kBoostBodies[d].name, kBoostBodies[d].body,
+        boosts[d] = std::make_unique<Worker>(bodies.boosts[d].name, bodies.boosts[d].body,
                                              WorkerScope::Level);
     }
     for (size_t slot = 0; slot < settlers.size(); ++slot) {
         const int index = static_cast<int>(slot);
         settlers[slot] = std::make_unique<Worker>("settleBoard " + std::to_string(index),
-                                                  [index] { runSettleSlot(index); },
+                                                  [run = bodies.settleSlot, index] { run(index); },
                                                   WorkerScope::Level);
     }
 }
@@ -71,11 +48,6 @@ void RuleWorkers::waitTileWorkers() {
     decayTiles.wait();
     cycleTeleporters.wait();
     sparkleBackground.wait();
-}
-
-RuleWorkers& ruleWorkers() {
-    static RuleWorkers workers;
-    return workers;
 }
 
 } // namespace velmora

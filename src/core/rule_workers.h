@@ -11,8 +11,28 @@ namespace velmora {
 
 inline constexpr int kSettleWorkerCount = 24;
 
+struct NamedBody {
+    const char* name;
+    void (*body)();
+};
+
+// What each rule worker runs. The table is written once, in core/rule_worker_bodies.cpp,
+// above every body: the files of the bodies launch workers through this inventory, so the
+// inventory itself must not know them.
+struct RuleBodies {
+    std::array<NamedBody, 4> slides;  // indexed by Direction
+    std::array<NamedBody, 4> boosts;  // indexed by Direction
+    void (*settleSlot)(int slot);     // the settle run of one pool slot
+    void (*openDoors)();
+    void (*tickGates)();
+    void (*coolDownInput)();
+    void (*decayTiles)();
+    void (*cycleTeleporters)();
+    void (*sparkleBackground)();
+};
+
 struct RuleWorkers {
-    RuleWorkers();
+    explicit RuleWorkers(const RuleBodies& bodies);
 
     Worker& slide(Direction d) { return *slides[static_cast<int>(d)]; }
     Worker& boost(Direction d) { return *boosts[static_cast<int>(d)]; }
@@ -37,6 +57,7 @@ struct RuleWorkers {
     Worker sparkleBackground;
 };
 
+// The one inventory, built with the bodies of core/rule_worker_bodies.cpp.
 RuleWorkers& ruleWorkers();
 
 } // namespace velmora

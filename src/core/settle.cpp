@@ -7,7 +7,6 @@
 #include "core/game_state.h"
 #include "core/level_generation.h"
 #include "core/rule_workers.h"
-#include "core/tile_codes.h"
 
 #include <array>
 #include <atomic>
@@ -29,9 +28,9 @@ void markLeftCell(int cell) {
 void vacateLeftCells() {
     const int block = playerCell.load();
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (cell == block) continue;
         const int32_t code = board[cell].load();
-        if (tile::isOccupiedForm(code)) rewriteCell(cell, code, tile::vacate(code));
+        const int32_t restored = rules::restored(code, cell == block);
+        if (restored != code) rewriteCell(cell, code, restored);
     }
 }
 

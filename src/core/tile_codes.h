@@ -45,6 +45,12 @@ constexpr bool startsCrumbling(int32_t code) { return tableRow(code).startsCrumb
 // multi-visit floors, 0 for everything the level does not wait for a visit of.
 constexpr int visitsOf(int32_t code) { return tableRow(code).visits; }
 
+// The number the block shows: the visits the multi-visit floor under it will still need
+// once the block has left; 0 on every other code.
+constexpr int visitsOwedUnderBlock(int32_t code) {
+    return isMultiFloor(tableRow(code).drawnUnder) ? visitsOf(vacate(code)) : 0;
+}
+
 // Ice of every kind, and ice gates in every phase: a block on them may slide on.
 constexpr bool isIcy(int32_t code) {
     const auto slides = [](int32_t c) {

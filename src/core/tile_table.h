@@ -2,14 +2,18 @@
 // The tile table: one row per tile code, holding every trait the code has. The rules, the
 // level text, the legend, the records, the solver's bound and the resource painters all
 // read their tile knowledge here (tile_codes.h, move_tables.h and cell_rules.h are lookups
-// in it), so a new kind of tile that reuses existing mechanics is one row here (a code, a
-// kind row, and a picture id if it gets a painter of its own), its painter in
-// tools/resources, its wording in src/app/overlays/overlay_wording.cpp and its row in
-// tests/core/tile_table_test.cpp.
+// in it; the number on the block, the editor's palette names and the painters' visit pips
+// are made from the rows too), so a new kind of tile that reuses existing mechanics is one
+// row here (a code, a kind row, and a picture id if it gets a painter of its own), its
+// painter in tools/resources, its wording in src/app/overlays/overlay_wording.cpp and its
+// palette name in src/app/editor/editor_wording.cpp (both held to the kinds at compile
+// time), and its row in tests/core/tile_table_test.cpp. A new level character also takes
+// its line in the legend of docs/level-files.md, which a test holds to this table. A new
+// variant of a kind (another visit count) needs neither painter nor wording.
 //
 // Directions in `sides` and `throws` are directions of movement: a floor entered "moving
 // left" is entered through its right side.
-#include "core/board.h"
+#include "core/direction.h"
 
 #include <array>
 #include <cstddef>
@@ -433,7 +437,14 @@ constexpr bool kindRowsAreInOrder() {
         if (static_cast<std::size_t>(kKindRows[i].kind) != i) return false;
     return true;
 }
+// A tile a player tells apart has a picture of its own (tools/resources paints it).
+constexpr bool everyKindIsDrawn() {
+    for (const TileRow& row : kTileRows)
+        if (row.kind && row.picture == Picture::Unused) return false;
+    return true;
+}
 static_assert(rowsAreListedOnce(), "one row per code, each within the tile sheet");
+static_assert(everyKindIsDrawn(), "every row of a kind names its picture");
 static_assert(kindRowsAreInOrder(), "one kind row per TileKind, in TileKind order");
 
 } // namespace detail

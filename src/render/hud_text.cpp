@@ -13,12 +13,8 @@ std::string atLeastTwoDigits(int32_t value) {
 } // namespace
 
 std::string counterLabel(int32_t codeUnderBlock) {
-    switch (codeUnderBlock) {
-    case tile::OccupiedMulti4: return "3";
-    case tile::OccupiedMulti3: return "2";
-    case tile::OccupiedMulti2: return "1";
-    default: return "";
-    }
+    const int owed = tile::visitsOwedUnderBlock(codeUnderBlock);
+    return owed > 0 ? std::to_string(owed) : "";
 }
 
 std::string selectionTitle(int32_t levelIndex) {

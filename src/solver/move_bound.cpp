@@ -226,9 +226,7 @@ bool slidesRunInLines(const std::array<uint8_t, kCellCount>& codes, const CellGr
     bool ice = false;
     for (size_t i = 0; i < graph.size(); ++i) {
         const int32_t code = codes[i];
-        if (tile::isArrow(code) || tile::isTeleporter(code) || code == tile::IceGateA || code == tile::IceGateB ||
-            code == tile::OccupiedIceGate)
-            return false;
+        if (tile::isArrow(code) || tile::isTeleporter(code) || tile::isIceGate(code)) return false;
         const int column = columnOf(graph.cell(i));
         if ((mask[i] & kOpen) && (column == 0 || column == kColumns - 1)) return false;
         ice = ice || (kCodeKinds[static_cast<size_t>(code)] & kIcyCode);

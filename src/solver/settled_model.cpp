@@ -1,6 +1,7 @@
 #include "solver/settled_model.h"
 
 #include "core/cell_rules.h"
+#include "core/gate_tick.h"
 #include "core/move_sequence.h"
 #include "core/move_tables.h"
 #include "core/tile_codes.h"
@@ -11,16 +12,6 @@
 
 namespace velmora::solver {
 namespace {
-
-// One gate tick as a table over every byte code, so that a tick is one lookup per cell.
-constexpr std::array<uint8_t, 256> gateTickTable(bool opening) {
-    std::array<uint8_t, 256> table{};
-    for (int32_t code = 0; code < 256; ++code)
-        table[static_cast<size_t>(code)] = static_cast<uint8_t>(rules::afterGateTick(code, opening));
-    return table;
-}
-inline constexpr std::array<uint8_t, 256> kGatesOpening = gateTickTable(true);
-inline constexpr std::array<uint8_t, 256> kGatesClosing = gateTickTable(false);
 
 // One move being played out on a copy of a settled board: the settled model's board for the
 // move sequence of core/move_sequence.h. What the engine does at once, it does at once; what
@@ -73,12 +64,21 @@ public:
     void launchSlide(Direction d, bool) { launched_ = {Launched::Slide, d}; }
     void countMove() {
         counted_ = true;
-        s_.movesLeft = static_cast<int8_t>(rules::afterCountedMove(s_.movesLeft));
-        if (holdsGates()) {
-            const auto& tick = s_.gatePhase ? kGatesOpening : kGatesClosing;
-            for (auto& cell : s_.cells) cell = tick[cell];
-        }
-        s_.gatePhase = !s_.gatePhase;
+        moves::tickGates(*this);
+    }
+
+    // ---- moves::GateBoard: a tick writes settled codes, so its cells need no settling
+    bool gatePhase() const { return s_.gatePhase; }
+    void lowerMovesLeft(int32_t, int32_t counted) { s_.movesLeft = static_cast<int8_t>(counted); }
+    void turnGate(int cell, int32_t, int32_t turned) {
+        s_.cells[static_cast<size_t>(cell)] = static_cast<uint8_t>(turned);
+    }
+    void setGatePhase(bool opening) { s_.gatePhase = opening; }
+    // Most levels have no gate: a quick look spares them the tick's pass over the board.
+    bool mayHoldGates() const {
+        return std::any_of(rules::kTurningCodes.begin(), rules::kTurningCodes.end(), [this](int32_t code) {
+            return std::memchr(s_.cells.data(), code, s_.cells.size()) != nullptr;
+        });
     }
 
     bool levelIsCurrent() { return true; }
@@ -167,14 +167,6 @@ private:
             path_->touched.set(static_cast<size_t>(front));
     }
 
-    // Most levels have no gate: a quick look spares them the tick's pass over the board.
-    bool holdsGates() const {
-        constexpr std::array<int32_t, 4> kTurning{tile::GateClosed, tile::GateOpen, tile::IceGateA, tile::IceGateB};
-        return std::any_of(kTurning.begin(), kTurning.end(), [this](int32_t code) {
-            return std::memchr(s_.cells.data(), code, s_.cells.size()) != nullptr;
-        });
-    }
-
     void openDoorsOf(const rules::KeyLetters& open) {
         for (auto& cell : s_.cells) cell = static_cast<uint8_t>(rules::withDoorsOpened(cell, open));
     }
@@ -202,6 +194,23 @@ private:
 };
 
 static_assert(moves::MoveBoard<MoveRun>);
+static_assert(moves::GateBoard<MoveRun>);
+
+// A move on a copy of the board, its path traced when asked.
+std::optional<MoveOutcome> playMove(const SettledState& state, Direction d, const TeleportPairs& pairs,
+                                    MovePath* path) {
+    MovePath traced;
+    MoveRun run(state, pairs, d, path ? &traced : nullptr);
+    moves::requestMove(run, d);
+    run.runLaunched();
+    run.comeToRest();
+    if (run.state() == state) return std::nullopt;
+    if (path) {
+        path->visited |= traced.visited;
+        path->touched |= traced.touched;
+    }
+    return MoveOutcome{run.state(), run.counted()};
+}
 
 } // namespace
 
@@ -233,25 +242,12 @@ SettledState initialState(int level) {
 
 std::optional<MoveOutcome> applyMove(const SettledState& state, Direction d,
                                      const TeleportPairs& pairs) {
-    MoveRun run(state, pairs, d);
-    moves::requestMove(run, d);
-    run.runLaunched();
-    run.comeToRest();
-    if (run.state() == state) return std::nullopt;
-    return MoveOutcome{run.state(), run.counted()};
+    return playMove(state, d, pairs, nullptr);
 }
 
 std::optional<MoveOutcome> applyMove(const SettledState& state, Direction d, const TeleportPairs& pairs,
                                      MovePath& path) {
-    MovePath traced;
-    MoveRun run(state, pairs, d, &traced);
-    moves::requestMove(run, d);
-    run.runLaunched();
-    run.comeToRest();
-    if (run.state() == state) return std::nullopt;
-    path.visited |= traced.visited;
-    path.touched |= traced.touched;
-    return MoveOutcome{run.state(), run.counted()};
+    return playMove(state, d, pairs, &path);
 }
 
 bool isFinished(const SettledState& state) {

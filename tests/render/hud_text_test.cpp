@@ -11,6 +11,7 @@ TEST(HudText, CounterLabelCountsTheVisitsStillNeeded) {
     const std::pair<int32_t, const char*> cases[] = {
         {tile::OccupiedMulti4, "3"}, {tile::OccupiedMulti3, "2"}, {tile::OccupiedMulti2, "1"},
         {tile::OccupiedFloor, ""},   {tile::MultiFloor4, ""},     {tile::OccupiedIce, ""},
+        {tile::OccupiedEndless, ""}, {tile::OccupiedGate, ""},
     };
     for (const auto& [code, label] : cases) EXPECT_EQ(counterLabel(code), label) << code;
 }

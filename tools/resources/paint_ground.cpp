@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,18 +53,37 @@ const HalfGrid entryChevron = HalfGrid::fromRows({
 }, 0, 2);
 const HalfGrid entryBar = HalfGrid::fromRows({"################", "################"});
 
-// Visits still needed, as 3 x 3 cell pips: two on the diagonal, a third in the middle,
-// four in the corners. Each count adds pips where the smaller one has none.
+// Visits still needed, as the pips of a die's face: 3 x 3 cell pips in the corners, a
+// 4 x 4 one in the middle, two more halfway down the sides for six. Up to four, each count
+// adds pips where the smaller one has none. A floor needing up to six visits is drawn from
+// its row's count alone.
+struct Pip {
+    int x, y, w, h;
+};
+constexpr Pip kTopLeft{2, 2, 3, 3}, kBottomRight{11, 11, 3, 3}, kTopRight{11, 2, 3, 3},
+    kBottomLeft{2, 11, 3, 3}, kMiddle{6, 6, 4, 4}, kLeftSide{2, 6, 3, 4}, kRightSide{11, 6, 3, 4};
+
+struct Face {
+    int visits;
+    std::vector<Pip> pips;
+};
+
+const Face kFaces[] = {
+    {2, {kTopLeft, kBottomRight}},
+    {3, {kTopLeft, kBottomRight, kMiddle}},
+    {4, {kTopLeft, kBottomRight, kTopRight, kBottomLeft}},
+    {5, {kTopLeft, kBottomRight, kTopRight, kBottomLeft, kMiddle}},
+    {6, {kTopLeft, kBottomRight, kTopRight, kBottomLeft, kLeftSide, kRightSide}},
+};
+
 HalfGrid visitPips(int visits) {
-    HalfGrid pips;
-    pips.fillRect(2, 2, 3, 3);
-    pips.fillRect(11, 11, 3, 3);
-    if (visits == 3) pips.fillRect(6, 6, 4, 4);
-    if (visits == 4) {
-        pips.fillRect(11, 2, 3, 3);
-        pips.fillRect(2, 11, 3, 3);
+    for (const Face& face : kFaces) {
+        if (face.visits != visits) continue;
+        HalfGrid pips;
+        for (const Pip& pip : face.pips) pips.fillRect(pip.x, pip.y, pip.w, pip.h);
+        return pips;
     }
-    return pips;
+    throw std::logic_error("no die face for " + std::to_string(visits) + " visits");
 }
 
 const HalfGrid infinitySign = HalfGrid::fromRows({
@@ -173,7 +194,7 @@ void paintEntryFloor(Canvas& c, const Palette& p, int32_t code) {
         if (open & (1u << turns)) paintMark(c, entryChevron.turned(turns), p.chevron, p.ink);
 }
 
-// 83..85: two, three or four pips, one per visit still needed.
+// Multi-visit floors: one pip per visit still needed.
 void paintMultiFloor(Canvas& c, const Palette& p, int32_t code) {
     paintFloorBase(c, p);
     paintMark(c, visitPips(tile::visitsOf(code)), p.pip, p.ink);

@@ -4,7 +4,10 @@
 #include "levels/level_folder.h"
 #include "levels/sentence.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace velmora {
@@ -12,47 +15,111 @@ namespace {
 
 bool english(Language language) { return language == Language::English; }
 
-struct TileName {
-    char character;
+struct Wording {
     const char* french;
     const char* english;
 };
 
-// One per legend character, as short as the palette's line allows.
-constexpr std::array kTileNames{
-    TileName{'.', "fond", "background"},
-    TileName{'#', "mur", "wall"},
-    TileName{'%', "morceau de mur qui tombe", "crumbling wall piece"},
-    TileName{'c', "mur, autre image", "wall, other picture"},
-    TileName{'o', "sol", "floor"},
-    TileName{'S', "d\xE9part", "start"},
-    TileName{'<', "fl\xE8" "che gauche", "arrow left"},
-    TileName{'^', "fl\xE8" "che haut", "arrow up"},
-    TileName{'>', "fl\xE8" "che droite", "arrow right"},
-    TileName{'v', "fl\xE8" "che bas", "arrow down"},
-    TileName{'x', "sol infini", "endless floor"},
-    TileName{'d', "sens unique : par le haut", "one-way: from the top"},
-    TileName{'b', "sens unique : par la droite", "one-way: from the right"},
-    TileName{'e', "sens unique : haut, droite", "one-way: top, right"},
-    TileName{'f', "sens unique : bas, droite", "one-way: bottom, right"},
-    TileName{'h', "sens unique : gauche, droite", "one-way: left, right"},
-    TileName{'j', "sens unique : haut, bas, gauche", "one-way: top, bottom, left"},
-    TileName{'k', "sens unique : haut, gauche, droite", "one-way: top, left, right"},
-    TileName{'g', "barri\xE8re (ferm\xE9" "e au d\xE9part)", "timed gate (closed at the start)"},
-    TileName{'D', "porte A", "door A"},
-    TileName{'E', "porte A, autre pi\xE8" "ce", "door A, other piece"},
-    TileName{'F', "porte A, autre pi\xE8" "ce", "door A, other piece"},
-    TileName{'H', "porte B", "door B"},
-    TileName{'I', "porte B, autre pi\xE8" "ce", "door B, other piece"},
-    TileName{'O', "porte C", "door C"},
-    TileName{'K', "cl\xE9 A", "key A"},
-    TileName{'L', "cl\xE9 B", "key B"},
-    TileName{'M', "cl\xE9 C", "key C"},
-    TileName{'p', "sol \xE0 2 passages", "2-visit floor"},
-    TileName{'q', "sol \xE0 3 passages", "3-visit floor"},
-    TileName{'r', "sol \xE0 4 passages", "4-visit floor"},
-    TileName{'i', "glace", "ice"},
-    TileName{'T', "t\xE9l\xE9porteur", "teleporter"},
+std::string in(Language language, const Wording& wording) {
+    return english(language) ? wording.english : wording.french;
+}
+
+// The palette's short names, as short as its line allows, come from the tile table: a name
+// per kind, with the letter, the visits, the sides or the direction read from the code's row.
+
+// A one-way floor's sides, as entered from: top, bottom, left, right (moving down, up, right,
+// left). One side alone is said with its article.
+constexpr std::array<Direction, 4> kSideOrder{Direction::Down, Direction::Up, Direction::Right, Direction::Left};
+constexpr std::array<Wording, 4> kSides{{{"haut", "top"}, {"bas", "bottom"}, {"gauche", "left"}, {"droite", "right"}}};
+constexpr std::array<Wording, 4> kOneSide{{{"par le haut", "from the top"}, {"par le bas", "from the bottom"},
+                                           {"par la gauche", "from the left"}, {"par la droite", "from the right"}}};
+
+std::string oneWayName(Language language, int32_t code) {
+    std::vector<std::size_t> sides;
+    for (std::size_t i = 0; i < kSideOrder.size(); ++i)
+        if (tile::tableRow(code).sides & tile::moving(kSideOrder[i])) sides.push_back(i);
+    std::string text = in(language, {"sens unique : ", "one-way: "});
+    if (sides.size() == 1) return text + in(language, kOneSide[sides.front()]);
+    for (std::size_t i = 0; i < sides.size(); ++i) text += (i > 0 ? ", " : "") + in(language, kSides[sides[i]]);
+    return text;
+}
+
+// Indexed by Direction.
+constexpr std::array<Wording, 4> kArrowWays{{{"gauche", "left"}, {"haut", "up"}, {"droite", "right"}, {"bas", "down"}}};
+
+std::string arrowName(Language language, int32_t code) {
+    const Wording& way = kArrowWays[static_cast<std::size_t>(*tile::tableRow(code).throws)];
+    return in(language, {"fl\xE8" "che ", "arrow "}) + in(language, way);
+}
+
+std::string multiVisitName(Language language, int32_t code) {
+    const std::string visits = std::to_string(tile::visitsOf(code));
+    return english(language) ? visits + "-visit floor" : "sol \xE0 " + visits + " passages";
+}
+
+std::string letterOf(int8_t letter) { return std::string(1, static_cast<char>('A' + letter)); }
+
+std::string keyName(Language language, int32_t code) {
+    return in(language, {"cl\xE9 ", "key "}) + letterOf(tile::tableRow(code).key);
+}
+
+// A door's first piece with a character in the table stands for the door; the others are
+// its other pieces.
+std::string doorName(Language language, int32_t code) {
+    const int8_t letter = tile::tableRow(code).door;
+    const auto first = std::find_if(tile::kTileRows.begin(), tile::kTileRows.end(), [letter](const tile::TileRow& row) {
+        return row.door == letter && row.character != 0;
+    });
+    const std::string name = in(language, {"porte ", "door "}) + letterOf(letter);
+    return first->code == code ? name : name + in(language, {", autre pi\xE8" "ce", ", other piece"});
+}
+
+// A gate that the first tick opens starts closed.
+std::string gateName(Language language, int32_t code) {
+    const bool closed = tile::tableRow(code).gateOpening != tile::kSame;
+    return in(language, {"barri\xE8re", "timed gate"}) +
+           (closed ? in(language, {" (ferm\xE9" "e au d\xE9part)", " (closed at the start)"}) : "");
+}
+
+struct KindName {
+    TileKind kind;
+    Wording name;
+    std::string (*nameOfCode)(Language, int32_t code) = nullptr;
+};
+
+// One row per kind of the tile table, in TileKind order.
+constexpr std::array kKindNames{
+    KindName{TileKind::Floor, {"sol", "floor"}},
+    KindName{TileKind::MultiFloor, {}, multiVisitName},
+    KindName{TileKind::EndlessFloor, {"sol infini", "endless floor"}},
+    KindName{TileKind::OneWayFloor, {}, oneWayName},
+    KindName{TileKind::Arrow, {}, arrowName},
+    KindName{TileKind::Ice, {"glace", "ice"}},
+    KindName{TileKind::Gate, {}, gateName},
+    KindName{TileKind::Key, {}, keyName},
+    KindName{TileKind::Door, {}, doorName},
+    KindName{TileKind::Teleporter, {"t\xE9l\xE9porteur", "teleporter"}},
+    KindName{TileKind::Crumbling, {"morceau de mur qui tombe", "crumbling wall piece"}},
+};
+
+constexpr bool everyKindIsNamed() {
+    if (kKindNames.size() != kTileKindCount) return false;
+    for (std::size_t i = 0; i < kKindNames.size(); ++i)
+        if (static_cast<std::size_t>(kKindNames[i].kind) != i) return false;
+    return true;
+}
+static_assert(everyKindIsNamed(), "one palette name per TileKind, in TileKind order");
+
+// The codes of no kind that level text holds.
+struct CodeName {
+    int32_t code;
+    Wording name;
+};
+constexpr std::array kCodeNames{
+    CodeName{tile::Background, {"fond", "background"}},
+    CodeName{tile::Wall, {"mur", "wall"}},
+    CodeName{tile::AltWall, {"mur, autre image", "wall, other picture"}},
+    CodeName{tile::OccupiedFloor, {"d\xE9part", "start"}},
 };
 
 // The reader's sentences the editor can meet, by how they begin or what they hold, and
@@ -96,9 +163,13 @@ std::string lostPartName(Language language, LevelLoss kind) {
 } // namespace
 
 std::string paletteName(Language language, int32_t code) {
-    const auto character = characterOfCode(code);
-    for (const TileName& name : kTileNames)
-        if (character && name.character == *character) return english(language) ? name.english : name.french;
+    if (!characterOfCode(code)) return {};
+    if (const auto kind = tile::tableRow(code).kind) {
+        const KindName& name = kKindNames[static_cast<std::size_t>(*kind)];
+        return name.nameOfCode ? name.nameOfCode(language, code) : in(language, name.name);
+    }
+    for (const CodeName& name : kCodeNames)
+        if (name.code == code) return in(language, name.name);
     return {};
 }
 
