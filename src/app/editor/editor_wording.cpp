@@ -1,5 +1,6 @@
 #include "app/editor/editor_wording.h"
 
+#include "app/wording.h"
 #include "core/tile_codes.h"
 #include "levels/level_folder.h"
 #include "levels/sentence.h"
@@ -15,15 +16,6 @@ namespace {
 
 bool english(Language language) { return language == Language::English; }
 
-struct Wording {
-    const char* french;
-    const char* english;
-};
-
-std::string in(Language language, const Wording& wording) {
-    return english(language) ? wording.english : wording.french;
-}
-
 // The palette's short names, as short as its line allows, come from the tile table: a name
 // per kind, with the letter, the visits, the sides or the direction read from the code's row.
 
@@ -38,9 +30,9 @@ std::string oneWayName(Language language, int32_t code) {
     std::vector<std::size_t> sides;
     for (std::size_t i = 0; i < kSideOrder.size(); ++i)
         if (tile::tableRow(code).sides & tile::moving(kSideOrder[i])) sides.push_back(i);
-    std::string text = in(language, {"sens unique : ", "one-way: "});
-    if (sides.size() == 1) return text + in(language, kOneSide[sides.front()]);
-    for (std::size_t i = 0; i < sides.size(); ++i) text += (i > 0 ? ", " : "") + in(language, kSides[sides[i]]);
+    std::string text = wordIn(language, {"sens unique : ", "one-way: "});
+    if (sides.size() == 1) return text + wordIn(language, kOneSide[sides.front()]);
+    for (std::size_t i = 0; i < sides.size(); ++i) text += (i > 0 ? ", " : "") + wordIn(language, kSides[sides[i]]);
     return text;
 }
 
@@ -49,7 +41,7 @@ constexpr std::array<Wording, 4> kArrowWays{{{"gauche", "left"}, {"haut", "up"},
 
 std::string arrowName(Language language, int32_t code) {
     const Wording& way = kArrowWays[static_cast<std::size_t>(*tile::tableRow(code).throws)];
-    return in(language, {"fl\xE8" "che ", "arrow "}) + in(language, way);
+    return wordIn(language, {"fl\xE8" "che ", "arrow "}) + wordIn(language, way);
 }
 
 std::string multiVisitName(Language language, int32_t code) {
@@ -60,7 +52,7 @@ std::string multiVisitName(Language language, int32_t code) {
 std::string letterOf(int8_t letter) { return std::string(1, static_cast<char>('A' + letter)); }
 
 std::string keyName(Language language, int32_t code) {
-    return in(language, {"cl\xE9 ", "key "}) + letterOf(tile::tableRow(code).key);
+    return wordIn(language, {"cl\xE9 ", "key "}) + letterOf(tile::tableRow(code).key);
 }
 
 // A door's first piece with a character in the table stands for the door; the others are
@@ -70,15 +62,15 @@ std::string doorName(Language language, int32_t code) {
     const auto first = std::find_if(tile::kTileRows.begin(), tile::kTileRows.end(), [letter](const tile::TileRow& row) {
         return row.door == letter && row.character != 0;
     });
-    const std::string name = in(language, {"porte ", "door "}) + letterOf(letter);
-    return first->code == code ? name : name + in(language, {", autre pi\xE8" "ce", ", other piece"});
+    const std::string name = wordIn(language, {"porte ", "door "}) + letterOf(letter);
+    return first->code == code ? name : name + wordIn(language, {", autre pi\xE8" "ce", ", other piece"});
 }
 
 // A gate that the first tick opens starts closed.
 std::string gateName(Language language, int32_t code) {
     const bool closed = tile::tableRow(code).gateOpening != tile::kSame;
-    return in(language, {"barri\xE8re", "timed gate"}) +
-           (closed ? in(language, {" (ferm\xE9" "e au d\xE9part)", " (closed at the start)"}) : "");
+    return wordIn(language, {"barri\xE8re", "timed gate"}) +
+           (closed ? wordIn(language, {" (ferm\xE9" "e au d\xE9part)", " (closed at the start)"}) : "");
 }
 
 struct KindName {
@@ -166,10 +158,10 @@ std::string paletteName(Language language, int32_t code) {
     if (!characterOfCode(code)) return {};
     if (const auto kind = tile::tableRow(code).kind) {
         const KindName& name = kKindNames[static_cast<std::size_t>(*kind)];
-        return name.nameOfCode ? name.nameOfCode(language, code) : in(language, name.name);
+        return name.nameOfCode ? name.nameOfCode(language, code) : wordIn(language, name.name);
     }
     for (const CodeName& name : kCodeNames)
-        if (name.code == code) return in(language, name.name);
+        if (name.code == code) return wordIn(language, name.name);
     return {};
 }
 

@@ -3,7 +3,7 @@
 namespace velmora {
 namespace {
 
-std::string_view say(Language language, std::string_view french, std::string_view english) {
+std::string_view say(Language language, const char* french, const char* english) {
     return language == Language::English ? english : french;
 }
 

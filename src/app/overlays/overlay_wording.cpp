@@ -1,5 +1,6 @@
 #include "app/overlays/overlay_wording.h"
 
+#include "app/wording.h"
 #include "core/move_tables.h"
 #include "core/tile_codes.h"
 
@@ -7,15 +8,6 @@
 
 namespace velmora {
 namespace {
-
-struct Wording {
-    const char* french;
-    const char* english;
-};
-
-const char* in(Language language, const Wording& wording) {
-    return language == Language::English ? wording.english : wording.french;
-}
 
 // The side a one-way floor is entered from, for each direction of movement into it.
 constexpr std::array<Wording, 4> kEntrySides{{
@@ -30,7 +22,7 @@ std::string oneWayLine(Language language, int32_t code) {
     for (const Direction d : kDirections) {
         if (!rules::entryFloorAdmits(code, d)) continue;
         if (!sides.empty()) sides += ", ";
-        sides += in(language, kEntrySides[static_cast<std::size_t>(rules::indexOf(d))]);
+        sides += wordIn(language, kEntrySides[static_cast<std::size_t>(rules::indexOf(d))]);
     }
     return language == Language::English
                ? "One-way floor, entered from: " + sides + "; must be visited"
@@ -128,74 +120,74 @@ std::string newKindsNote(Language language, TileKindSet kinds) {
     for (std::size_t kind = 0; kind < kTileKindCount; ++kind) {
         if (!kinds.test(kind)) continue;
         if (!names.empty()) names += ", ";
-        names += in(language, kKindWordings[kind].name);
+        names += wordIn(language, kKindWordings[kind].name);
     }
     return language == Language::English ? "New: " + names + " - F1 for help"
                                          : "Nouveau : " + names + " - F1 pour l'aide";
 }
 
 std::string recordsOverviewTitle(Language language) {
-    return in(language, {"Records", "Records"});
+    return wordIn(language, {"Records", "Records"});
 }
 
 std::array<std::string, 3> recordsOverviewHeadings(Language language) {
-    return {in(language, {"Niveau", "Level"}), in(language, {"Record", "Record"}),
-            in(language, {"Par", "Par"})};
+    return {wordIn(language, {"Niveau", "Level"}), wordIn(language, {"Record", "Record"}),
+            wordIn(language, {"Par", "Par"})};
 }
 
 std::string recordsOverviewFoot(Language language, int page, int pageCount) {
-    const std::string close = in(language, {"Tab ou Echap : fermer", "Tab or Escape: close"});
+    const std::string close = wordIn(language, {"Tab ou Echap : fermer", "Tab or Escape: close"});
     if (pageCount <= 1) return close;
-    return in(language, {"Page ", "Page "}) + std::to_string(page + 1) + " / " +
+    return wordIn(language, {"Page ", "Page "}) + std::to_string(page + 1) + " / " +
            std::to_string(pageCount) +
-           in(language, {" - Gauche, Droite : page - ", " - Left, Right: page - "}) + close;
+           wordIn(language, {" - Gauche, Droite : page - ", " - Left, Right: page - "}) + close;
 }
 
 std::string legendTitle(Language language) {
-    return in(language, {"L\xE9gende - F1 : comment jouer ; une autre touche ferme",
+    return wordIn(language, {"L\xE9gende - F1 : comment jouer ; une autre touche ferme",
                          "Legend - F1: how to play; any other key closes it"});
 }
 
 std::string gateLegendLine(Language language, bool open) {
-    return open ? in(language, {"Barri\xE8re ouverte : se traverse ; ferm\xE9" "e au prochain coup ; pas \xE0 visiter",
+    return open ? wordIn(language, {"Barri\xE8re ouverte : se traverse ; ferm\xE9" "e au prochain coup ; pas \xE0 visiter",
                                 "Open gate: the block goes through; shut after the next move"})
-                : in(language, {"Barri\xE8re ferm\xE9" "e : arr\xEAte le bloc ; ouverte au prochain coup",
+                : wordIn(language, {"Barri\xE8re ferm\xE9" "e : arr\xEAte le bloc ; ouverte au prochain coup",
                                 "Closed gate: stops the block; open after the next move"});
 }
 
 std::string blockLegendLine(Language language) {
-    return in(language, {"Le bloc, c'est vous ; son chiffre : passages encore dus au sol sous lui",
+    return wordIn(language, {"Le bloc, c'est vous ; son chiffre : passages encore dus au sol sous lui",
                          "The block is you; its number: visits still owed to the floor under it"});
 }
 
 std::string legendMouseLine(Language language) {
-    return in(language, {"Souris : menu, pointer et cliquer ; s\xE9lection, clic sur une fl\xE8" "che ou sur le plateau pour jouer",
+    return wordIn(language, {"Souris : menu, pointer et cliquer ; s\xE9lection, clic sur une fl\xE8" "che ou sur le plateau pour jouer",
                          "Mouse: menu, point and click; selection, click an arrow or the board to play"});
 }
 
 std::string legendClickLine(Language language) {
-    return in(language, {"En jeu, clic gauche sur la ligne ou la colonne du bloc : un pas vers elle ; clic droit : annuler",
+    return wordIn(language, {"En jeu, clic gauche sur la ligne ou la colonne du bloc : un pas vers elle ; clic droit : annuler",
                          "In play, left click in the block's row or column: one step towards it; right click: undo"});
 }
 
 std::string legendGamepadLine(Language language) {
-    return in(language, {"Manette : croix ou stick = fl\xE8" "ches, A = Entr\xE9" "e, B ou Start = Echap, X annuler, Y indice, Back = R",
+    return wordIn(language, {"Manette : croix ou stick = fl\xE8" "ches, A = Entr\xE9" "e, B ou Start = Echap, X annuler, Y indice, Back = R",
                          "Pad: d-pad or stick = arrows, A = Return, B or Start = Escape, X undo, Y hint, Back = R"});
 }
 
 std::string legendMoreKeysLine(Language language) {
-    return in(language, {"Y : refaire   F11 ou Alt+Entr\xE9" "e : plein \xE9" "cran   Tab dans la s\xE9lection : records   un clic ferme",
+    return wordIn(language, {"Y : refaire   F11 ou Alt+Entr\xE9" "e : plein \xE9" "cran   Tab dans la s\xE9lection : records   un clic ferme",
                          "Y: redo   F11 or Alt+Return: fullscreen   Tab in the selection: records   a click closes this"});
 }
 
 std::string countdownLegendLine(Language language) {
-    return in(language, {"Coups restants : \xE0 00, plus aucun coup ; R pour recommencer",
+    return wordIn(language, {"Coups restants : \xE0 00, plus aucun coup ; R pour recommencer",
                          "Moves left: at 00 no move is possible; R to restart"});
 }
 
 std::string legendLine(Language language, const KindSeen& seen) {
     const KindWording& wording = wordingOf(seen.kind);
-    return wording.lineOfCode ? wording.lineOfCode(language, seen.code) : in(language, wording.line);
+    return wording.lineOfCode ? wording.lineOfCode(language, seen.code) : wordIn(language, wording.line);
 }
 
 } // namespace velmora

@@ -1,4 +1,6 @@
 #include "app/screens/menu.h"
+
+#include "app/wording.h"
 #include "app/window/resolution.h"
 
 #include "core/game_state.h"
@@ -9,11 +11,6 @@
 
 namespace velmora {
 namespace {
-
-struct Wording {
-    const char* french;
-    const char* english;
-};
 
 constexpr Wording kContinueText{"Continuer", "Resume"};
 constexpr Wording kNewGameText{"Nouvelle partie", "New Game"};
@@ -38,9 +35,7 @@ constexpr MenuBarPosition barPlaceOf(int32_t entry) {
 // Leaving a level puts the bar one unit above its place for Continue until it next moves.
 constexpr float kBarTopAfterLeaving = kMenuBarTop - 1.0F;
 
-const char* inLanguage(const Wording& wording) {
-    return settings.language == Language::English ? wording.english : wording.french;
-}
+std::string inLanguage(const Wording& wording) { return wordIn(settings.language, wording); }
 
 bool hasProgress() { return progress.load() != -1; }
 
