@@ -14,7 +14,7 @@ import sys
 SEES = {
     "core": {"core"},
     "levels": {"levels", "core"},
-    "solver": {"solver", "levels", "core"},
+    "solver": {"solver", "core"},
     "par": {"par", "solver", "levels", "core"},
     "render": {"render", "core"},
     "app": {"app", "render", "par", "solver", "levels", "core"},

@@ -18,7 +18,7 @@ namespace {
 using namespace velmora;
 
 std::optional<int> countedMovesOf(int level, const std::string& moves) {
-    solver::SettledState state = solver::initialState(level);
+    solver::SettledState state = solver::initialState(grid(level), moveBudget(level));
     int counted = 0;
     for (const char letter : moves) {
         const auto d = solver::directionOfLetter(letter);

@@ -5,7 +5,6 @@
 #include "core/move_sequence.h"
 #include "core/move_tables.h"
 #include "core/tile_codes.h"
-#include "levels/catalogue.h"
 
 #include <algorithm>
 #include <cstring>
@@ -233,11 +232,10 @@ SettledState stateFromCodes(const CellCodes& codes, int32_t moveBudget) {
     return state;
 }
 
-SettledState initialState(int level) {
+SettledState initialState(const StoredCodes& stored, int32_t moveBudget) {
     CellCodes codes{};
-    const LevelGrid& stored = grid(level);
     std::transform(stored.begin(), stored.end(), codes.begin(), [](int32_t v) { return v - 1; });
-    return stateFromCodes(codes, moveBudget(level));
+    return stateFromCodes(codes, moveBudget);
 }
 
 std::optional<MoveOutcome> applyMove(const SettledState& state, Direction d,

@@ -39,8 +39,10 @@ using CellCodes = std::array<int32_t, kCellCount>;
 
 // A level as loaded, from its codes (the start cell holds 30) and its move budget.
 SettledState stateFromCodes(const CellCodes& codes, int32_t moveBudget);
-// A built-in level as loaded (0..29).
-SettledState initialState(int level);
+// A level as loaded, from its grid as a level's table keeps it (each code + 1, as the
+// catalogue's `grid` gives it) and its move budget: the caller looks the level up.
+using StoredCodes = std::array<int32_t, kCellCount>;
+SettledState initialState(const StoredCodes& stored, int32_t moveBudget);
 
 struct MoveOutcome {
     SettledState state;

@@ -46,7 +46,7 @@ int followHints(int level, solver::SettledState state) {
 TEST(AidSearch, FollowingTheHintsFinishesEveryLevelInItsShortestNumberOfMoves) {
     for (int level = 0; level < kLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
-        EXPECT_EQ(followHints(level, solver::initialState(level)), levelPar(level));
+        EXPECT_EQ(followHints(level, solver::initialState(grid(level), moveBudget(level))), levelPar(level));
     }
 }
 
@@ -57,7 +57,7 @@ TEST(AidSearch, HintsOffTheStoredWayStillTakeTheShortestRoute) {
     for (const int level : {1, 3, 9, 10, 13}) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
         const TeleportPairs& pairs = teleportPairs(level);
-        const solver::SettledState start = solver::initialState(level);
+        const solver::SettledState start = solver::initialState(grid(level), moveBudget(level));
         bool tried = false;
         for (const Direction d : kDirections) {
             if (solver::letterOf(d) == levelSolution(level).front()) continue;
@@ -98,7 +98,7 @@ TEST(AidSearch, FromEveryBenchmarkBoardTheHintKeepsTheLevelWinnable) {
         SCOPED_TRACE("level index " + std::to_string(level));
         const TeleportPairs& pairs = teleportPairs(level);
         const solver::SampledBoards boards =
-            solver::sampleBoards(solver::initialState(level), pairs, levelSolution(level),
+            solver::sampleBoards(solver::initialState(grid(level), moveBudget(level)), pairs, levelSolution(level),
                                  solver::kBenchmarkSeed + static_cast<uint32_t>(level), solver::kBenchmarkBoards);
         EXPECT_FALSE(boards.winnable.empty());
         EXPECT_FALSE(boards.lost.empty());
@@ -121,7 +121,7 @@ TEST(AidSearch, OnTheIceRinkTheHintStartsAShortestWay) {
     constexpr int kIceRink = 19;
     const std::atomic<bool> never{false};
     const TeleportPairs& pairs = teleportPairs(kIceRink);
-    const auto board = solver::replay(solver::initialState(kIceRink), pairs, "DD");
+    const auto board = solver::replay(solver::initialState(grid(kIceRink), moveBudget(kIceRink)), pairs, "DD");
     const AidAnswer hint = answer({Question::Hint, 0, kIceRink, *board}, never);
     ASSERT_TRUE(hint.firstMove.has_value());
     const auto next = solver::applyMove(*board, *hint.firstMove, pairs);
@@ -131,7 +131,7 @@ TEST(AidSearch, OnTheIceRinkTheHintStartsAShortestWay) {
 TEST(AidSearch, ALostBoardIsAnsweredAsLostWithoutAHint) {
     const std::atomic<bool> never{false};
     const TeleportPairs& pairs = teleportPairs(0);
-    const auto lost = solver::replay(solver::initialState(0), pairs, "RRRRR");
+    const auto lost = solver::replay(solver::initialState(grid(0), moveBudget(0)), pairs, "RRRRR");
     for (const Question question : {Question::StillWinnable, Question::Hint}) {
         const AidAnswer found = answer({question, 7, 0, *lost}, never);
         EXPECT_EQ(found.version, 7u);
@@ -143,7 +143,7 @@ TEST(AidSearch, ALostBoardIsAnsweredAsLostWithoutAHint) {
 TEST(AidSearch, AStoppedSearchGivesNoAnswerRatherThanAWrongOne) {
     const std::atomic<bool> stopped{true};
     const TeleportPairs& pairs = teleportPairs(0);
-    const auto lost = solver::replay(solver::initialState(0), pairs, "RRRRR");
+    const auto lost = solver::replay(solver::initialState(grid(0), moveBudget(0)), pairs, "RRRRR");
     const AidAnswer found = answer({Question::StillWinnable, 0, 0, *lost}, stopped);
     EXPECT_EQ(found.winnable, std::nullopt);
 }
@@ -151,7 +151,7 @@ TEST(AidSearch, AStoppedSearchGivesNoAnswerRatherThanAWrongOne) {
 // The newest question replaces the older ones; answers come back to the asking thread.
 TEST(AidSearch, OnlyTheNewestQuestionIsAnswered) {
     AidSearch search;
-    const solver::SettledState start = solver::initialState(0);
+    const solver::SettledState start = solver::initialState(grid(0), moveBudget(0));
     for (uint64_t version = 1; version <= 5; ++version)
         search.ask({Question::StillWinnable, version, 0, start});
     search.wait();

@@ -28,7 +28,7 @@ using testing::liveSettled;
 class Aids : public testing::AidsEngine {};
 
 solver::SettledState modelAfter(int level, const std::string& moves) {
-    return *solver::replay(solver::initialState(level), teleportPairs(level), moves);
+    return *solver::replay(solver::initialState(grid(level), moveBudget(level)), teleportPairs(level), moves);
 }
 
 // Plays the first `count` moves of a level's stored solution, then takes every one of them
@@ -64,7 +64,7 @@ TEST_P(UndoRestores, EachUndoReturnsExactlyToTheBoardBeforeItsMove) {
         EXPECT_EQ(now, modelAfter(c.level, moves.substr(0, k)));
     }
     EXPECT_EQ(undo(), UndoOutcome::NothingToUndo);
-    EXPECT_EQ(liveSettled(), solver::initialState(c.level));
+    EXPECT_EQ(liveSettled(), solver::initialState(grid(c.level), moveBudget(c.level)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +95,7 @@ TEST_P(RedoReplays, EachRedoReturnsExactlyToTheBoardAfterItsMove) {
         madeAfter.push_back(movesMade());
     }
     for (size_t k = after.size(); k-- > 0;) ASSERT_EQ(undo(), UndoOutcome::Undone);
-    ASSERT_EQ(liveSettled(), solver::initialState(c.level));
+    ASSERT_EQ(liveSettled(), solver::initialState(grid(c.level), moveBudget(c.level)));
 
     for (size_t k = 0; k < after.size(); ++k) {
         SCOPED_TRACE("redoing press " + std::to_string(k) + " of " + moves);
@@ -149,7 +149,7 @@ TEST_F(Aids, RestartForgetsWhatCouldBeRedone) {
     resetLevel();
     waitForRest();
     EXPECT_EQ(redo(), RedoOutcome::NothingToRedo);
-    EXPECT_EQ(liveSettled(), solver::initialState(1));
+    EXPECT_EQ(liveSettled(), solver::initialState(grid(1), moveBudget(1)));
 }
 
 TEST_F(Aids, UndoAtTheStartChangesNothing) {
@@ -188,7 +188,7 @@ TEST_F(Aids, RestartClearsTheHistoryAndTheMenuKeepsIt) {
     resetLevel();
     waitForRest();
     EXPECT_EQ(undo(), UndoOutcome::NothingToUndo);
-    EXPECT_EQ(liveSettled(), solver::initialState(1));
+    EXPECT_EQ(liveSettled(), solver::initialState(grid(1), moveBudget(1)));
 }
 
 // A sequence that loses the level: its last move strands a cell that still needs a visit.

@@ -41,7 +41,7 @@ void playAtRandom(int level) {
     const TeleportPairs& pairs = teleportPairs(level);
     Engine engine;
     engine.load(level);
-    solver::SettledState model = solver::initialState(level);
+    solver::SettledState model = solver::initialState(grid(level), moveBudget(level));
     std::string keys;  // since the level was last loaded
     int stuckKeys = 0;
     for (int move = 0; move < kMovesPerLevel; ++move) {
@@ -58,7 +58,7 @@ void playAtRandom(int level) {
         stuckKeys = stuck ? stuckKeys + 1 : 0;
         if (solver::isFinished(model) || stuckKeys > kKeysAfterStuck || keys.size() >= kMovesPerTry) {
             engine.load(level);
-            model = solver::initialState(level);
+            model = solver::initialState(grid(level), moveBudget(level));
             keys.clear();
             stuckKeys = 0;
         }

@@ -57,7 +57,7 @@ TEST(LevelCheck, ProvesTheParOfBuiltInLevels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        const LevelCheck check = checkLevel(initialState(c.level), teleportPairs(c.level));
+        const LevelCheck check = checkLevel(initialState(grid(c.level), moveBudget(c.level)), teleportPairs(c.level));
         EXPECT_EQ(check.answer, CheckAnswer::Winnable);
         EXPECT_EQ(check.par, levelPar(c.level));
         EXPECT_GT(check.boardsSearched, 0u);

@@ -11,7 +11,7 @@ namespace {
 
 TEST(LiveState, WrittenStateIsCapturedBackWhole) {
     resetGameState();
-    SettledState state = initialState(20);
+    SettledState state = initialState(grid(20), moveBudget(20));
     state.movesLeft = 7;
     state.gatePhase = false;
     state.keys = {false, true, false};
@@ -24,7 +24,7 @@ TEST(LiveState, WrittenStateIsCapturedBackWhole) {
 // A capture taken while floors still crumble and trails still fade sees them as they end.
 TEST(LiveState, CaptureSeesTimedChangesRunOut) {
     resetGameState();
-    writeLiveState(initialState(10));
+    writeLiveState(initialState(grid(10), moveBudget(10)));
     const int block = playerCell.load();
     board[block] = tile::OccupiedFloor;
     board[block + 1] = tile::CrumblingFirst;

@@ -155,7 +155,7 @@ TEST(MoveBound, NeverOverestimatesOnFixtureBoards) {
 TEST(MoveBound, NeverOverestimatesOnTheSmallLevels) {
     for (int level : {0, 1, 3, 4, 10, 13, 20, 21}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        expectBoundHolds(initialState(level), teleportPairs(level), 200'000);
+        expectBoundHolds(initialState(grid(level), moveBudget(level)), teleportPairs(level), 200'000);
     }
 }
 

@@ -86,7 +86,7 @@ TEST(Search, FindsTheFirstKeyOfAnyWin) {
 // win well within its budget (the ice rink after Down, Down).
 TEST(Search, TheBestFirstWinFindsAWayOnIce) {
     const TeleportPairs& pairs = teleportPairs(19);
-    const auto board = replay(initialState(19), pairs, "DD");
+    const auto board = replay(initialState(grid(19), moveBudget(19)), pairs, "DD");
     const AnyWin win = findNearWin(*board, pairs, 20'000);
     ASSERT_EQ(win.found, Verdict::Yes);
     ASSERT_TRUE(win.firstMove.has_value());
@@ -114,14 +114,14 @@ TEST(Search, TheShortestSearchSaysWhichBudgetStoppedIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const ShortestSolution cut =
-            solveShortest(initialState(19), teleportPairs(19), c.boards, c.stop, c.time, c.memory);
+            solveShortest(initialState(grid(19), moveBudget(19)), teleportPairs(19), c.boards, c.stop, c.time, c.memory);
         EXPECT_EQ(cut.solved, Verdict::OverBudget);
         EXPECT_EQ(cut.stoppedBy, c.limit);
         if (c.memory != 0) {
             EXPECT_LE(cut.bytesHeld, c.memory);
         }
     }
-    EXPECT_EQ(solveShortest(initialState(19), teleportPairs(19)).stoppedBy, SearchLimit::None);
+    EXPECT_EQ(solveShortest(initialState(grid(19), moveBudget(19)), teleportPairs(19)).stoppedBy, SearchLimit::None);
 }
 
 TEST(Search, RespectsTheMoveBudget) {
@@ -176,7 +176,7 @@ TEST(Search, StoredSolutionsFinishEveryLevelInTheModel) {
     const auto solutions = velmora::testing::storedSolutions();
     ASSERT_EQ(solutions.size(), static_cast<size_t>(kLevelCount));
     for (const auto& [level, moves] : solutions) {
-        const auto end = replay(initialState(level), teleportPairs(level), moves);
+        const auto end = replay(initialState(grid(level), moveBudget(level)), teleportPairs(level), moves);
         ASSERT_TRUE(end) << "level " << level;
         EXPECT_TRUE(isFinished(*end)) << "level " << level;
     }

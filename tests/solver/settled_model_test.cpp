@@ -81,7 +81,7 @@ TEST(SettledModel, MovesSettleAsTheEngineLeavesThem) {
 }
 
 TEST(SettledModel, FourArrowsChainIntoALoopOnTheSuperBoostLevel) {
-    const SettledState after = play(initialState(7), "DDDDR");
+    const SettledState after = play(initialState(grid(7), moveBudget(7)), "DDDDR");
     EXPECT_EQ(after.player, cellAt(13, 12));
     for (int cell : {cellAt(16, 16), cellAt(27, 16), cellAt(27, 4), cellAt(2, 4), cellAt(2, 16),
                      cellAt(13, 16), cellAt(20, 4), cellAt(2, 10)})
@@ -89,7 +89,7 @@ TEST(SettledModel, FourArrowsChainIntoALoopOnTheSuperBoostLevel) {
 }
 
 TEST(SettledModel, TeleportsCarryTheBlockWithoutCountingAMove) {
-    SettledState state = initialState(22);
+    SettledState state = initialState(grid(22), moveBudget(22));
     state.player = static_cast<int16_t>(cellAt(8, 7));
     const auto outcome = applyMove(state, Direction::Left, teleportPairs(22));
     ASSERT_TRUE(outcome);

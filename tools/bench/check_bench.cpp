@@ -51,10 +51,10 @@ int main(int argc, char** argv) {
     for (int level = 0; level < kLevelCount; ++level) {
         if (only >= 0 && level != only) continue;
         const double started = threadMs();
-        solver::solveShortest(solver::initialState(level), teleportPairs(level), ~0ull, nullptr, limits.time,
+        solver::solveShortest(solver::initialState(grid(level), moveBudget(level)), teleportPairs(level), ~0ull, nullptr, limits.time,
                               limits.memoryBytes);
         answerTimes.push_back(threadMs() - started);
-        const solver::LevelCheck check = solver::checkLevel(solver::initialState(level), teleportPairs(level), limits);
+        const solver::LevelCheck check = solver::checkLevel(solver::initialState(grid(level), moveBudget(level)), teleportPairs(level), limits);
         const double ms = static_cast<double>(check.processorTime.count()) / 1000.0;
         times.push_back(ms);
         std::printf("| %d | %.0f | %.0f | %llu | %.1f | %s | %d | %s | %zu | %zu |\n", level, answerTimes.back(), ms,

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     for (int level = 0; level < kLevelCount; ++level) {
         if (only >= 0 && level != only) continue;
         const solver::SampledBoards boards = solver::sampleBoards(
-            solver::initialState(level), teleportPairs(level), levelSolution(level), solver::kBenchmarkSeed + static_cast<uint32_t>(level),
+            solver::initialState(grid(level), moveBudget(level)), teleportPairs(level), levelSolution(level), solver::kBenchmarkSeed + static_cast<uint32_t>(level),
             solver::kBenchmarkBoards);
         const Timings hints = time(aids::Question::Hint, level, boards.winnable,
                                    [](const aids::AidAnswer& a) { return a.firstMove.has_value(); });

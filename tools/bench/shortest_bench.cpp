@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const TeleportPairs& pairs = teleportPairs(level);
-    const auto start = solver::replay(solver::initialState(level), pairs, argc > 2 ? argv[2] : "");
+    const auto start = solver::replay(solver::initialState(grid(level), moveBudget(level)), pairs, argc > 2 ? argv[2] : "");
     if (!start) {
         std::fprintf(stderr, "The moves are letters L U R D.\n");
         return 2;

@@ -295,7 +295,7 @@ int run(const Options& options) {
         const std::string label = options.movesOnly
                                       ? number
                                       : std::string(number) + " \"" + windows1252ToUtf8(levelName(Language::French, level)) + "\"";
-        allSolved = report(label, solver::initialState(level), teleportPairs(level), options) && allSolved;
+        allSolved = report(label, solver::initialState(grid(level), moveBudget(level)), teleportPairs(level), options) && allSolved;
     }
     return allSolved ? 0 : 1;
 }

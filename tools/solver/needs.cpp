@@ -90,7 +90,7 @@ bool reportNeeds(int only, const std::function<std::string(int)>& nameOf) {
     bool allNeeded = true;
     for (int level = 0; level < kLevelCount; ++level) {
         if (only >= 0 && level != only) continue;
-        const SettledState start = initialState(level);
+        const SettledState start = initialState(grid(level), moveBudget(level));
         const TeleportPairs& pairs = teleportPairs(level);
         const auto kinds = newKinds(level);
         std::printf("%2d %s", level, padded("\"" + nameOf(level) + "\"", 44).c_str());

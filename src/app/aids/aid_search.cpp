@@ -28,7 +28,7 @@ std::optional<Direction> nextStoredMove(int level, const solver::SettledState& s
     // A level from a file has no stored solution: the searches alone answer.
     if (isCustomLevel(level)) return std::nullopt;
     const std::string_view solution = levelSolution(level);
-    solver::SettledState on = solver::initialState(level);
+    solver::SettledState on = solver::initialState(grid(level), moveBudget(level));
     for (const char letter : solution) {
         const auto d = solver::directionOfLetter(letter);
         if (!d) return std::nullopt;

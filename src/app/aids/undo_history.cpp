@@ -8,7 +8,7 @@ void UndoHistory::start(int level, uint32_t generation) {
     level_ = level;
     generation_ = generation;
     ++version_;
-    current_ = solver::initialState(level);
+    current_ = solver::initialState(grid(level), moveBudget(level));
     entries_.clear();
     takenBack_.clear();
 }
