@@ -183,6 +183,10 @@ std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info,
 
 bool leavesNoMark(const SceneDrawables& scene, Layer layer) {
     switch (layer) {
+    // Between pulses in the menu the block waits outside the scene, where nothing shows.
+    case Layer::PlayerBlock:
+        return !scene.playerBlock.getGlobalBounds().intersects(
+            {0.f, 0.f, static_cast<float>(kColumns * kTileSize), static_cast<float>(kRows * kTileSize)});
     case Layer::FlashOverlay: return scene.flashOverlay.getFillColor().a == 0;
     case Layer::CompletionFade: return scene.completionFade.getFillColor().a == 0;
     default: return false;
