@@ -5,6 +5,9 @@
 #include "core/windows1252.h"
 #include "render/hud_text.h"
 #include "render/scene_data.h"
+#include "render/text_batch.h"
+
+#include <array>
 
 namespace velmora {
 namespace {
@@ -52,18 +55,81 @@ const sf::Drawable& drawableOf(const Scene& scene, Layer layer) {
     return scene.tileMap;
 }
 
-// Draws each layer as soon as it is composed: the frame keeps no list of its own.
+// The scene's texts, for the layers that are one; nullptr for any other layer.
+const sf::Text* textOf(const Scene& scene, Layer layer) {
+    switch (layer) {
+    case Layer::VisitCounter: return &scene.visitCounterText;
+    case Layer::Title: return &scene.titleText;
+    case Layer::MenuEntry0:
+    case Layer::MenuEntry1:
+    case Layer::MenuEntry2:
+    case Layer::MenuEntry3:
+    case Layer::MenuEntry4:
+    case Layer::MenuEntry5:
+    case Layer::MenuEntry6:
+        return &scene.menuEntries[static_cast<std::size_t>(layer) -
+                                  static_cast<std::size_t>(Layer::MenuEntry0)];
+    case Layer::SelectionTitle: return &scene.selectionTitleText;
+    case Layer::LevelName: return &scene.levelNameText;
+    case Layer::LevelNumber: return &scene.levelNumberText;
+    case Layer::Help: return &scene.helpText;
+    case Layer::MovesLeft: return &scene.movesLeftText;
+    case Layer::MovesMade: return &scene.movesMadeText;
+    case Layer::NewKindsNote: return &scene.newKindsText;
+    default: return nullptr;
+    }
+}
+
+// Whether a text draws as a TextBatch draws it: regular, no outline, placed by a
+// translation only (the batch places its glyphs on the processor).
+bool batchable(const sf::Text& text) {
+    const float* m = text.getTransform().getMatrix();
+    return text.getStyle() == sf::Text::Regular && text.getOutlineThickness() == 0.f &&
+           text.getFont() != nullptr && m[0] == 1.f && m[1] == 0.f && m[4] == 0.f && m[5] == 1.f;
+}
+
+// Draws each layer as soon as it is composed: the frame keeps no list of its own. Texts
+// drawn one after the other in one character size go out as one draw call (the menu's
+// entries): each call costs the software renderer far more than the glyphs it draws. A
+// text alone draws as itself.
 class LayerPainter final : public LayerSink {
 public:
     LayerPainter(sf::RenderTarget& target, const Scene& scene) : target_(target), scene_(scene) {}
     void add(Layer layer) override {
-        if (!leavesNoMark(scene_, layer)) target_.draw(drawableOf(scene_, layer));
+        if (leavesNoMark(scene_, layer)) return;
+        const sf::Text* text = textOf(scene_, layer);
+        if (text == nullptr || !batchable(*text)) {
+            flush();
+            target_.draw(drawableOf(scene_, layer));
+            return;
+        }
+        if (count_ == texts_.size() || (count_ > 0 && !sameRun(*texts_[0], *text))) flush();
+        texts_[count_++] = text;
     }
-    void add(const sf::Drawable& own) override { target_.draw(own); }
+    void add(const sf::Drawable& own) override {
+        flush();
+        target_.draw(own);
+    }
+    // Draws the texts still held; the frame calls it once every layer is added.
+    void flush() {
+        if (count_ == 1) target_.draw(*texts_[0]);
+        if (count_ > 1) {
+            TextBatch batch;
+            for (std::size_t i = 0; i < count_; ++i) batch.add(*texts_[i]);
+            target_.draw(batch);
+        }
+        count_ = 0;
+    }
 
 private:
+    static bool sameRun(const sf::Text& a, const sf::Text& b) {
+        return a.getCharacterSize() == b.getCharacterSize() && a.getFont() == b.getFont();
+    }
+
     sf::RenderTarget& target_;
     const Scene& scene_;
+    std::array<const sf::Text*, 8> texts_{};
+    std::size_t count_ = 0;
 };
 
 } // namespace
@@ -117,6 +183,10 @@ std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info,
 
 bool leavesNoMark(const SceneDrawables& scene, Layer layer) {
     switch (layer) {
+    // Between pulses in the menu the block waits outside the scene, where nothing shows.
+    case Layer::PlayerBlock:
+        return !scene.playerBlock.getGlobalBounds().intersects(
+            {0.f, 0.f, static_cast<float>(kColumns * kTileSize), static_cast<float>(kRows * kTileSize)});
     case Layer::FlashOverlay: return scene.flashOverlay.getFillColor().a == 0;
     case Layer::CompletionFade: return scene.completionFade.getFillColor().a == 0;
     default: return false;
@@ -129,6 +199,7 @@ void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info,
     LayerPainter painter(target, scene);
     if (withBoard) addBoardLayers(scene, info, painter);
     for (LayerSource* part : above) part->addLayers(scene, info, painter);
+    painter.flush();
 }
 
 } // namespace velmora

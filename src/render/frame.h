@@ -105,7 +105,8 @@ std::vector<Layer> composeFrame(SceneDrawables& scene, const FrameInfo& info,
                                 LayerSource& screen);
 
 // True for a layer that would leave no mark on the frame: an overlay at alpha 0 (the flash
-// and the fade rest there nearly all the time). Drawing it would still blend every pixel.
+// and the fade rest there nearly all the time), or the block put outside the scene. Drawing
+// it would still cost a draw call, and an overlay would blend every pixel.
 bool leavesNoMark(const SceneDrawables& scene, Layer layer);
 
 // Clears `target` to transparent and draws the board layers, then the layers of each of

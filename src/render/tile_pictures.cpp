@@ -8,14 +8,14 @@
 
 namespace velmora {
 
-const sf::Texture* currentTileSheet(bool alternativeColours) {
+namespace {
+
+TileSheet& sheetOf(bool alternativeColours) {
     // Kept to the end of the process, never destroyed after the window's context is gone.
     static TileSheet* const normal = new TileSheet(tileSheetPath(false));
     static TileSheet* const alternative = new TileSheet(tileSheetPath(true));
-    TileSheet& sheet = alternativeColours ? *alternative : *normal;
-    return sheet.refresh() || sheet.decodes() > 0 ? &sheet.texture() : nullptr;
+    return alternativeColours ? *alternative : *normal;
 }
-namespace {
 
 void addQuad(sf::VertexArray& quads, const sf::FloatRect& place, sf::Color colour,
              sf::Vector2f texture = {}, float side = 0.f) {
@@ -27,8 +27,20 @@ void addQuad(sf::VertexArray& quads, const sf::FloatRect& place, sf::Color colou
 
 } // namespace
 
-void TilePictures::clear(const sf::Texture* sheet) {
+const sf::Texture* currentTileSheet(bool alternativeColours) {
+    TileSheet& sheet = sheetOf(alternativeColours);
+    return sheet.refresh() || sheet.decodes() > 0 ? &sheet.texture() : nullptr;
+}
+
+// As the sheet stood when currentTileSheet last read it.
+bool currentTileSheetOpaque(bool alternativeColours) {
+    const TileSheet& sheet = sheetOf(alternativeColours);
+    return sheet.decodes() > 0 && sheet.opaque();
+}
+
+void TilePictures::clear(const sf::Texture* sheet, bool opaque) {
     sheet_ = sheet;
+    opaque_ = opaque;
     pictures_.clear();
     marks_.clear();
 }
@@ -58,6 +70,8 @@ void TilePictures::draw(sf::RenderTarget& target, sf::RenderStates states) const
     if (sheet_ && pictures_.getVertexCount() > 0) {
         sf::RenderStates pictureStates = states;
         pictureStates.texture = sheet_;
+        // An opaque picture blended over anything gives the picture's own colour.
+        if (opaque_) pictureStates.blendMode = sf::BlendNone;
         target.draw(pictures_, pictureStates);
     }
     if (marks_.getVertexCount() > 0) target.draw(marks_, states);

@@ -16,12 +16,16 @@ namespace velmora {
 // cannot be read. Made at the first call: a texture needs the window's drawing context, so
 // a part that is only constructed (in a test without a display) never makes one.
 const sf::Texture* currentTileSheet(bool alternativeColours);
+// Whether that sheet is read and every pixel of it fully opaque: its pictures then hide
+// whatever lies under them.
+bool currentTileSheetOpaque(bool alternativeColours);
 
 class TilePictures : public sf::Drawable {
 public:
     // Everything goes; `sheet` is the texture the next pictures come from (it must outlive
-    // the drawing; nullptr draws no pictures).
-    void clear(const sf::Texture* sheet);
+    // the drawing; nullptr draws no pictures). The pictures of an `opaque` sheet are drawn
+    // without blending: the software renderer then does not read back the pixels under them.
+    void clear(const sf::Texture* sheet, bool opaque = false);
     void addPicture(int32_t code, const sf::FloatRect& place);
     // A plain rectangle of colour, over every picture.
     void addFill(const sf::FloatRect& place, sf::Color colour);
@@ -32,6 +36,7 @@ private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
     const sf::Texture* sheet_ = nullptr;
+    bool opaque_ = false;
     sf::VertexArray pictures_{sf::Quads};
     sf::VertexArray marks_{sf::Quads};
 };

@@ -177,6 +177,15 @@ TEST_F(Frame, OnlyOverlaysAtAlphaZeroAreLeftOut) {
     EXPECT_FALSE(leavesNoMark(scene, Layer::CompletionFade));
 }
 
+TEST_F(Frame, TheBlockOutsideTheSceneIsLeftOut) {
+    scene.playerBlock.setPosition(1000.f, 1000.f);  // where the menu keeps it between pulses
+    EXPECT_TRUE(leavesNoMark(scene, Layer::PlayerBlock));
+    scene.playerBlock.setPosition(945.f, 625.f);  // its last pixels still in the scene
+    EXPECT_FALSE(leavesNoMark(scene, Layer::PlayerBlock));
+    scene.playerBlock.setPosition(161.f, 161.f);
+    EXPECT_FALSE(leavesNoMark(scene, Layer::PlayerBlock));
+}
+
 TEST_F(Frame, GameStateDecidesTheScreenAndTheCodeUnderTheBlock) {
     EXPECT_EQ(frameInfoFromGameState().screen, Screen::Menu);
     currentLevel = 3;

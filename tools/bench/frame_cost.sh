@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # What a frame of the game costs next to a bare SFML loop drawing the same board
-# (bare_frame.cpp). Both run one after the other on one Xvfb display, 10 s in each of six
+# (bare_frame.cpp). Both run one after the other on one Xvfb display, 10 s in each of nine
 # screens: the main menu, a level at rest, the level selection, the records overview over
-# it, play with a key every 0.3 s, and a level at rest in fullscreen on Xvfb's 1280 x 1024
-# screen (against the bare program in the same fullscreen window). Prints per screen the medians over the repetitions of the CPU time used in the
-# 10 s, the resident memory at the end, and the time from start to the first mapped
-# window, for the game and the bare program, and their ratios.
+# it, play with a key every 0.3 s, a level at rest in fullscreen on Xvfb's 1280 x 1024
+# screen (against the bare program in the same fullscreen window), the custom-levels list
+# (F2 in the menu, showing the sample pack), the options screen (F3 in the menu) and the
+# editor (velmora --edit on a sample level). Prints per screen the medians over the
+# repetitions of the CPU time used in the 10 s, the resident memory at the end, and the
+# time from start to the first mapped window, for the game and the bare program, and their
+# ratios.
 # Then it times how long a close request takes to end the game when 500 key presses are
 # still queued before it.
 # Usage: tools/bench/frame_cost.sh [build folder] [repetitions]   (defaults: build 5)
-# VELMORA_BENCH_SCREENS names the screens to measure (all six by default).
+# VELMORA_BENCH_SCREENS names the screens to measure (all nine by default).
 # Both programs run without an audio device unless VELMORA_BENCH_AUDIO names an OpenAL Soft
 # output (null: a silent one); then the bare program plays the game's music too, so the
 # comparison stays one of frames.
@@ -61,8 +64,13 @@ keys_for() {
     rest | play | fullscreen) echo Return ;;
     selection) echo Down Return ;;
     overview) echo Down Return Tab ;;
+    custom) echo F2 ;;
+    options) echo F3 ;;
     esac
 }
+
+# The editor opens from the command line, on a level of the sample pack.
+game_args_for() { [ "$1" != editor ] || echo --edit Ressources/levels/sample/1-lacets.lvl; }
 
 # Presses a move or a restart every 0.3 s until killed: the block walks, crumbles floors,
 # and the restart brings the level back.
@@ -91,7 +99,9 @@ start() {
         bare_mode=(--fullscreen)
     fi
     if [ "$program" = game ]; then
-        (cd "$work/run" && "$launch" 20 "$game") >"$work/launched" 2>>"$work/output.log"
+        local -a game_args
+        read -r -a game_args <<<"$(game_args_for "$screen")"
+        (cd "$work/run" && "$launch" 20 "$game" "${game_args[@]}") >"$work/launched" 2>>"$work/output.log"
     else
         (cd "$work/run" && "$launch" 20 "$bare" "${bare_mode[@]}" Ressources/tileset.png "${bare_music[@]}") \
             >"$work/launched" 2>>"$work/output.log"
@@ -152,7 +162,7 @@ close_after_burst() {
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # VELMORA_BENCH_SCREENS="overview fullscreen" measures some of them only.
-read -r -a screens <<<"${VELMORA_BENCH_SCREENS:-menu rest selection overview play fullscreen}"
+read -r -a screens <<<"${VELMORA_BENCH_SCREENS:-menu rest selection overview play fullscreen custom options editor}"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for rep in $(seq "$reps"); do
     for screen in "${screens[@]}"; do

@@ -176,6 +176,10 @@ public:
 
     void update(Scene&, const FrameInfo&, const ScreenPart&) override {}
 
+    // The board covers the whole scene with the sheet's pictures: when they are opaque,
+    // nothing under it would show.
+    bool hidesEverythingUnder() const override { return currentTileSheetOpaque(settings.alternativeColours); }
+
     void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override {
         const Language language = settings.language;
         const sf::Texture* sheet = sheetTexture();
@@ -236,7 +240,7 @@ private:
 
     void drawBoard(const sf::Texture* sheet) {
         const LevelDraft& draft = editor::draft();
-        board_.clear(sheet);
+        board_.clear(sheet, sheet != nullptr && currentTileSheetOpaque(settings.alternativeColours));
         for (int cell = 0; cell < kCellCount; ++cell) {
             // The background twinkles as in play: the sparkles of the board underneath.
             int32_t code = draft.codeAt(cell);
