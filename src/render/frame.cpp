@@ -57,27 +57,7 @@ const sf::Drawable& drawableOf(const Scene& scene, Layer layer) {
 
 // The scene's texts, for the layers that are one; nullptr for any other layer.
 const sf::Text* textOf(const Scene& scene, Layer layer) {
-    switch (layer) {
-    case Layer::VisitCounter: return &scene.visitCounterText;
-    case Layer::Title: return &scene.titleText;
-    case Layer::MenuEntry0:
-    case Layer::MenuEntry1:
-    case Layer::MenuEntry2:
-    case Layer::MenuEntry3:
-    case Layer::MenuEntry4:
-    case Layer::MenuEntry5:
-    case Layer::MenuEntry6:
-        return &scene.menuEntries[static_cast<std::size_t>(layer) -
-                                  static_cast<std::size_t>(Layer::MenuEntry0)];
-    case Layer::SelectionTitle: return &scene.selectionTitleText;
-    case Layer::LevelName: return &scene.levelNameText;
-    case Layer::LevelNumber: return &scene.levelNumberText;
-    case Layer::Help: return &scene.helpText;
-    case Layer::MovesLeft: return &scene.movesLeftText;
-    case Layer::MovesMade: return &scene.movesMadeText;
-    case Layer::NewKindsNote: return &scene.newKindsText;
-    default: return nullptr;
-    }
+    return dynamic_cast<const sf::Text*>(&drawableOf(scene, layer));
 }
 
 // Whether a text draws as a TextBatch draws it: regular, no outline, placed by a

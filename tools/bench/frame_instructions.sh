@@ -15,21 +15,7 @@ build=$(cd "$1" && pwd)
 screen=$2
 seconds=${3:-120}
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-instructions.XXXXXX")
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -z "$game_pid" ] || kill -9 "$game_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-export ALSOFT_DRIVERS=none
+source "$(dirname "$0")/display.sh"
 
 mkdir "$work/run"
 cp -r "$build/Ressources" "$work/run/Ressources"
@@ -52,7 +38,7 @@ esac
 
 (cd "$work/run" && exec valgrind --tool=callgrind --callgrind-out-file="$work/out" "${program[@]}") \
     2>"$work/valgrind.log" &
-game_pid=$!
+running=$!
 for _ in $(seq 600); do xdotool search --name Velmora >/dev/null 2>&1 && break; sleep 0.2; done
 # Under valgrind a frame takes about a second: time to settle, and for each key to act.
 sleep 45
@@ -62,9 +48,9 @@ for key in "${keys[@]}"; do
     sleep 15
 done
 sleep 30
-callgrind_control -z "$game_pid" >/dev/null 2>&1
+callgrind_control -z "$running" >/dev/null 2>&1
 sleep "$seconds"
-callgrind_control -d "$game_pid" >/dev/null 2>&1
+callgrind_control -d "$running" >/dev/null 2>&1
 sleep 1
 [ -z "${VELMORA_BENCH_SHOTS:-}" ] || import -window root "$VELMORA_BENCH_SHOTS/instructions-$screen.png"
 
