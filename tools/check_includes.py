@@ -13,11 +13,13 @@ import sys
 # What each module may include: the layers of the game, bottom to top.
 SEES = {
     "core": {"core"},
-    "levels": {"levels", "core"},
+    "files": {"files", "core"},
+    "levels": {"levels", "files", "core"},
+    "player": {"player", "levels", "files", "core"},
     "solver": {"solver", "core"},
-    "par": {"par", "solver", "levels", "core"},
-    "render": {"render", "core"},
-    "app": {"app", "render", "par", "solver", "levels", "core"},
+    "par": {"par", "solver", "levels", "files", "core"},
+    "render": {"render", "files", "core"},
+    "app": {"app", "render", "par", "solver", "player", "levels", "files", "core"},
     "launcher": {"launcher"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

@@ -1,7 +1,7 @@
 #pragma once
 // A fixed text in the game's two languages (Windows-1252 bytes), and the one a language
 // speaks: every part of the shell words its texts this way.
-#include "levels/settings.h"
+#include "player/settings.h"
 
 #include <string>
 

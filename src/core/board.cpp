@@ -1,6 +1,6 @@
 #include "core/board.h"
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 namespace velmora {
 

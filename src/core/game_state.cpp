@@ -1,8 +1,8 @@
 #include "core/game_state.h"
 
 #include "core/board.h"
-#include "core/level_generation.h"
-#include "core/tile_codes.h"
+#include "core/time/level_generation.h"
+#include "core/tiles/tile_codes.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 // A level without a stored solution, or whose solution does not finish it, stops the build.
 #include "solver/settled_model.h"
 
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 
 #include <array>
 #include <fstream>
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     }
     std::ostringstream out;
     out << "// Generated from the stored solutions by make_par_table; edit the solutions instead.\n"
-           "#include \"par/par.h\"\n\n#include \"levels/catalogue.h\"\n\n#include <array>\n#include <string_view>\n\nnamespace velmora {\nnamespace {\n\n"
+           "#include \"par/par.h\"\n\n#include \"levels/builtin/catalogue.h\"\n\n#include <array>\n#include <string_view>\n\nnamespace velmora {\nnamespace {\n\n"
            "constexpr std::array<int32_t, kLevelCount> kPars{";
     for (size_t i = 0; i < pars.size(); ++i) {
         if (!pars[i] && ok) {

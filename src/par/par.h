@@ -1,6 +1,6 @@
 #pragma once
 // Par: the fewest counted moves that finish each level, as the solver's stored shortest
-// solutions (src/levels/data/solutions.txt) take them. The build counts them once, through
+// solutions (src/levels/builtin/data/solutions.txt) take them. The build counts them once, through
 // the solver's model of the rules, into a table of its own (library velmora_par): a new
 // solutions file changes every par with no change here.
 #include <cstdint>

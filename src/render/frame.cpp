@@ -2,10 +2,10 @@
 
 #include "core/board.h"
 #include "core/game_state.h"
-#include "core/windows1252.h"
-#include "render/hud_text.h"
-#include "render/scene_data.h"
-#include "render/text_batch.h"
+#include "files/windows1252.h"
+#include "render/panels/hud_text.h"
+#include "render/board/scene_data.h"
+#include "render/panels/text_batch.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // those of the overlays shown over it. Which screen and overlays those are is the app's
 // business (its screen parts); the frame only draws what they hand it.
 #include "core/game_state.h"
-#include "render/scene.h"
+#include "render/board/scene.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Vector2.hpp>

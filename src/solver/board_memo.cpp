@@ -1,7 +1,7 @@
 #include "solver/board_memo.h"
 
-#include "core/cell_rules.h"
-#include "core/tile_codes.h"
+#include "core/tiles/cell_rules.h"
+#include "core/tiles/tile_codes.h"
 
 #include <algorithm>
 #include <cstring>

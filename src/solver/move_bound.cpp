@@ -1,7 +1,7 @@
 #include "solver/move_bound.h"
 
-#include "core/move_tables.h"
-#include "core/tile_codes.h"
+#include "core/tiles/move_tables.h"
+#include "core/tiles/tile_codes.h"
 
 #include <algorithm>
 #include <array>

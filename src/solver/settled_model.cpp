@@ -1,10 +1,10 @@
 #include "solver/settled_model.h"
 
-#include "core/cell_rules.h"
-#include "core/gate_tick.h"
-#include "core/move_sequence.h"
-#include "core/move_tables.h"
-#include "core/tile_codes.h"
+#include "core/tiles/cell_rules.h"
+#include "core/move/gate_tick.h"
+#include "core/move/move_sequence.h"
+#include "core/tiles/move_tables.h"
+#include "core/tiles/tile_codes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,7 +13,7 @@ namespace velmora::solver {
 namespace {
 
 // One move being played out on a copy of a settled board: the settled model's board for the
-// move sequence of core/move_sequence.h. What the engine does at once, it does at once; what
+// move sequence of core/move/move_sequence.h. What the engine does at once, it does at once; what
 // the engine leaves to a later worker (the boost of an arrow stepped onto, the slide of a
 // landing on ice) runs once the key's own part has ended, as the engine's does after the
 // gate tick of its move; and settle() leaves the board as every timed change leaves it.

@@ -6,12 +6,12 @@
 // next, which is all a solver needs; the real engine gets there through threads and time.
 //
 // The model has no rules of its own: a move is the engine's own move sequence
-// (core/move_sequence.h) played on a board without time, and every code it writes comes from
-// core/cell_rules.h. Random play on every level and on thousands of drawn boards holds the
+// (core/move/move_sequence.h) played on a board without time, and every code it writes comes from
+// core/tiles/cell_rules.h. Random play on every level and on thousands of drawn boards holds the
 // two together (tests/solver/differential_play_test.cpp, random_boards_test.cpp).
 #include "core/board.h"
-#include "core/cell_rules.h"
-#include "core/teleport_pairs.h"
+#include "core/tiles/cell_rules.h"
+#include "core/move/teleport_pairs.h"
 
 #include <array>
 #include <bitset>

@@ -2,7 +2,7 @@
 // nothing but hints finishes every level in its shortest number of moves.
 #include "app/aids/aid_search.h"
 
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 #include "par/par.h"
 #include "solver/sample_boards.h"
 #include "solver/search.h"

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 #include "solver/live_state.h"
 #include "core/board.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/game_state.h"
-#include "core/rule_workers.h"
-#include "core/tile_codes.h"
-#include "levels/level_flow.h"
+#include "core/time/rule_workers.h"
+#include "core/tiles/tile_codes.h"
+#include "player/level_flow.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 
 #include "app/aids/aids.h"
 #include "core/game_state.h"
-#include "core/move_count.h"
-#include "levels/catalogue.h"
-#include "levels/level_flow.h"
-#include "levels/progress.h"
+#include "core/move/move_count.h"
+#include "levels/builtin/catalogue.h"
+#include "player/level_flow.h"
+#include "player/progress.h"
 #include "solver/search.h"
 #include "par/par.h"
 

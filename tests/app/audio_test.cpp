@@ -1,6 +1,6 @@
 #include "app/sound/audio.h"
 
-#include "core/events.h"
+#include "core/time/events.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // the reason a file cannot be played, and what Return plays on each line.
 #include "app/custom_levels/custom_levels_rows.h"
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

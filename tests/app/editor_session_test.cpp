@@ -3,7 +3,7 @@
 #include "support/scratch_folder.h"
 
 #include "app/editor/editor_wording.h"
-#include "levels/level_saving.h"
+#include "levels/folder/level_saving.h"
 
 #include <gtest/gtest.h>
 

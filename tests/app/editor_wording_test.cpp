@@ -1,7 +1,7 @@
 #include "app/editor/editor_wording.h"
 
-#include "core/board_legend.h"
-#include "levels/level_text.h"
+#include "core/tiles/board_legend.h"
+#include "levels/format/level_text.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "app/screens/screens.h"
 #include "core/board.h"
 #include "core/game_state.h"
-#include "core/tile_codes.h"
-#include "render/effects_state.h"
+#include "core/tiles/tile_codes.h"
+#include "render/board/effects_state.h"
 
 #include <gtest/gtest.h>
 

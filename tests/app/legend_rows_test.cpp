@@ -2,8 +2,8 @@
 // keeps every row the legend lists, no closer than a picture.
 #include "app/overlays/legend_rows.h"
 
-#include "levels/catalogue.h"
-#include "render/legend_panel.h"
+#include "levels/builtin/catalogue.h"
+#include "render/panels/legend_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // ThreadSanitizer too.
 #include "app/custom_levels/level_pars.h"
 
-#include "core/tile_codes.h"
-#include "levels/level_file.h"
+#include "core/tiles/tile_codes.h"
+#include "levels/format/level_file.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "app/run/process_state.h"
 #include "core/game_state.h"
-#include "levels/progress.h"
-#include "levels/settings.h"
+#include "player/progress.h"
+#include "player/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "app/run/process_state.h"
 #include "core/game_state.h"
-#include "levels/catalogue.h"
-#include "levels/level_file.h"
-#include "levels/level_flow.h"
-#include "levels/progress.h"
-#include "levels/settings.h"
+#include "levels/builtin/catalogue.h"
+#include "levels/format/level_file.h"
+#include "player/level_flow.h"
+#include "player/progress.h"
+#include "player/settings.h"
 
 #include "fake_window.h"
 

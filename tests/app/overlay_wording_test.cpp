@@ -1,6 +1,6 @@
 #include "app/overlays/overlay_wording.h"
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

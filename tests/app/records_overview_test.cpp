@@ -8,9 +8,9 @@
 #include "app/screens/screens.h"
 #include "app/screens/selection_screen.h"
 #include "core/game_state.h"
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 #include "par/par.h"
-#include "levels/progress.h"
+#include "player/progress.h"
 #include "support/board_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/window/resolution.h"
 
 #include "app/screens/menu.h"
-#include "levels/settings.h"
+#include "player/settings.h"
 
 #include "fake_window.h"
 

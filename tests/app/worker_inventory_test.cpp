@@ -1,7 +1,7 @@
 #include "app/run/worker_inventory.h"
 
 #include "core/board.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/game_state.h"
 #include "support/virtual_clock.h"
 

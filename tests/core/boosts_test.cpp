@@ -1,8 +1,8 @@
 #include "support/board_fixture.h"
 
 #include "core/game_state.h"
-#include "core/moves.h"
-#include "core/tile_codes.h"
+#include "core/move/moves.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The legend of level characters in docs/level-files.md is written for readers; the tile
 // table is what the level reader uses. They must say the same.
-#include "core/board_legend.h"
+#include "core/tiles/board_legend.h"
 
 #include <gtest/gtest.h>
 

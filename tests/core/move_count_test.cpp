@@ -1,9 +1,9 @@
 #include "support/board_fixture.h"
 
 #include "core/game_state.h"
-#include "core/move_count.h"
-#include "core/moves.h"
-#include "core/teleport_pairs.h"
+#include "core/move/move_count.h"
+#include "core/move/moves.h"
+#include "core/move/teleport_pairs.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "support/board_fixture.h"
 
 #include "core/board.h"
-#include "core/cell_rules.h"
-#include "core/gate_tick.h"
-#include "core/move_sequence.h"
-#include "core/teleport_pairs.h"
-#include "core/tile_codes.h"
+#include "core/tiles/cell_rules.h"
+#include "core/move/gate_tick.h"
+#include "core/move/move_sequence.h"
+#include "core/move/teleport_pairs.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/move_tables.h"
+#include "core/tiles/move_tables.h"
 
 #include <gtest/gtest.h>
 

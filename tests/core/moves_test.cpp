@@ -1,10 +1,10 @@
 #include "support/board_fixture.h"
 
-#include "core/cool_down.h"
+#include "core/time/cool_down.h"
 #include "core/game_state.h"
-#include "core/moves.h"
-#include "core/rule_workers.h"
-#include "core/tile_codes.h"
+#include "core/move/moves.h"
+#include "core/time/rule_workers.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

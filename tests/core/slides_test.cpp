@@ -1,9 +1,9 @@
 #include "support/board_fixture.h"
 
-#include "core/events.h"
+#include "core/time/events.h"
 #include "core/game_state.h"
-#include "core/moves.h"
-#include "core/tile_codes.h"
+#include "core/move/moves.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

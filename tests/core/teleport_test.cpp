@@ -1,10 +1,10 @@
 #include "support/board_fixture.h"
 
-#include "core/events.h"
+#include "core/time/events.h"
 #include "core/game_state.h"
-#include "core/moves.h"
-#include "core/teleport_pairs.h"
-#include "core/tile_codes.h"
+#include "core/move/moves.h"
+#include "core/move/teleport_pairs.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

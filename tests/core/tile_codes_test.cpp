@@ -1,4 +1,4 @@
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

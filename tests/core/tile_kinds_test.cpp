@@ -1,6 +1,6 @@
-#include "core/tile_kinds.h"
+#include "core/tiles/tile_kinds.h"
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

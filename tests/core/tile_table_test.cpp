@@ -4,10 +4,10 @@
 // doors and gates as the rules of moves, slides, boosts and gates give them. The step set of
 // each direction and the unfinished set, over every code, are checked here too: for the
 // listed codes by their lines, for all others by the catalogue's rule for unlisted codes.
-#include "core/cell_rules.h"
-#include "core/move_tables.h"
-#include "core/tile_codes.h"
-#include "core/tile_table.h"
+#include "core/tiles/cell_rules.h"
+#include "core/tiles/move_tables.h"
+#include "core/tiles/tile_codes.h"
+#include "core/tiles/tile_table.h"
 
 #include <gtest/gtest.h>
 

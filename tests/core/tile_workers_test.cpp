@@ -1,7 +1,7 @@
 #include "support/board_fixture.h"
 
 #include "core/game_state.h"
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "support/virtual_clock.h"
 
-#include "core/clock.h"
-#include "core/worker.h"
+#include "core/time/clock.h"
+#include "core/time/worker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "levels/catalogue.h"
-#include "levels/level_text.h"
+#include "levels/builtin/catalogue.h"
+#include "levels/format/level_text.h"
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

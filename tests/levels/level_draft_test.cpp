@@ -1,6 +1,6 @@
-#include "levels/level_draft.h"
+#include "levels/folder/level_draft.h"
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

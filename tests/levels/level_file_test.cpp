@@ -1,7 +1,7 @@
-#include "levels/level_data.h"
-#include "levels/level_file.h"
+#include "levels/builtin/level_data.h"
+#include "levels/format/level_file.h"
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

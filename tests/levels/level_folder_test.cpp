@@ -1,9 +1,9 @@
 // The player's level folder as the custom-levels screen lists it: loose levels, packs in
 // sub-folders, files that cannot be played with the first reason, and the folder missing
 // or empty.
-#include "levels/level_folder.h"
-#include "levels/level_folder_reading.h"
-#include "levels/level_hash.h"
+#include "levels/folder/level_folder.h"
+#include "levels/folder/level_folder_reading.h"
+#include "levels/format/level_hash.h"
 
 #include <gtest/gtest.h>
 

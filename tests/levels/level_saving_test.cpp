@@ -1,4 +1,4 @@
-#include "levels/level_saving.h"
+#include "levels/folder/level_saving.h"
 
 #include "support/scratch_folder.h"
 

@@ -1,4 +1,4 @@
-#include "levels/level_source.h"
+#include "levels/folder/level_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Why a system call failed, as the screen says it: in French under the French interface,
 // where the C library only speaks English.
-#include "levels/sentence.h"
+#include "levels/format/sentence.h"
 
 #include <gtest/gtest.h>
 

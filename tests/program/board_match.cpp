@@ -5,8 +5,8 @@
 // teleporter turning; the block's start cell is passed over. Prints each cell that shows
 // something else and exits 1 when there is one.
 #include "core/board.h"
-#include "core/tile_table.h"
-#include "levels/catalogue.h"
+#include "core/tiles/tile_table.h"
+#include "levels/builtin/catalogue.h"
 
 #include <SFML/Graphics/Image.hpp>
 

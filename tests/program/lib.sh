@@ -439,7 +439,7 @@ start_new_game() { press_until 20 Return in_play || fail "New game did not start
 # The stored solution of a level (letters L U R D), from the solver's file in the tree.
 stored_solution() {
     awk -v level="$(printf '%02d' "$1")" '$1 == level { print $2 }' \
-        "$(dirname "${BASH_SOURCE[0]}")/../../src/levels/data/solutions.txt"
+        "$(dirname "${BASH_SOURCE[0]}")/../../src/levels/builtin/data/solutions.txt"
 }
 
 # The arrow key of a move letter L U R D.

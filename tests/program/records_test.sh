@@ -35,7 +35,7 @@ check "the record survived the kill: $(cat "$RECORDS" 2>/dev/null | tr '\n' '|')
 par2=$(stored_solution 1)
 par2=${#par2}  # nor has level 2
 
-# The overview's rows (render/records_panel.cpp): row i from y 126 + 42 i, 42 high; the
+# The overview's rows (render/panels/records_panel.cpp): row i from y 126 + 42 i, 42 high; the
 # name from x 118, the record's right edge at 760, par's at 850, the star at x 888. The
 # level the selection shows is picked out in yellow, the others are white: widths are
 # measured over light pixels of either colour.

@@ -1,9 +1,9 @@
-#include "render/effects.h"
+#include "render/board/effects.h"
 
 #include "core/board.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/game_state.h"
-#include "render/effects_state.h"
+#include "render/board/effects_state.h"
 #include "support/virtual_clock.h"
 
 #include <gtest/gtest.h>

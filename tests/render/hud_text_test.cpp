@@ -1,6 +1,6 @@
-#include "render/hud_text.h"
+#include "render/panels/hud_text.h"
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Where the legend's rows go: spread over the panel, and clear of a gap left for the
 // countdown drawn over it.
-#include "render/legend_panel.h"
+#include "render/panels/legend_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "render/tile_map.h"
+#include "render/board/tile_map.h"
 
 #include "core/board.h"
 #include "core/game_state.h"
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // do as well: into walls, into one-way floors from the closed side, on after a loss.
 #include "engine_and_model.h"
 
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "solver/level_check.h"
 
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 #include "par/par.h"
 
 #include "support/drawn_state.h"

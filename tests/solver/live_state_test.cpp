@@ -1,8 +1,8 @@
 #include "solver/live_state.h"
 
 #include "core/game_state.h"
-#include "core/tile_codes.h"
-#include "levels/catalogue.h"
+#include "core/tiles/tile_codes.h"
+#include "levels/builtin/catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "solver/move_bound.h"
 #include "solver/search.h"
 
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 
 #include "support/drawn_state.h"
 

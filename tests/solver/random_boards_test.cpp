@@ -15,8 +15,8 @@
 // first board (each next board takes the next seed).
 #include "engine_and_model.h"
 
-#include "core/board_legend.h"
-#include "core/move_sequence.h"
+#include "core/tiles/board_legend.h"
+#include "core/move/move_sequence.h"
 #include "support/board_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "solver/search.h"
 
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 
 #include "support/stored_solutions.h"
 

@@ -1,8 +1,8 @@
 #include "solver/settled_model.h"
 
-#include "core/tile_codes.h"
-#include "levels/level_text.h"
-#include "levels/catalogue.h"
+#include "core/tiles/tile_codes.h"
+#include "levels/format/level_text.h"
+#include "levels/builtin/catalogue.h"
 
 #include "support/drawn_state.h"
 

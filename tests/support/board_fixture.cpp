@@ -1,12 +1,12 @@
 #include "support/board_fixture.h"
 
-#include "core/board_legend.h"
-#include "core/clock.h"
-#include "core/events.h"
+#include "core/tiles/board_legend.h"
+#include "core/time/clock.h"
+#include "core/time/events.h"
 #include "core/game_state.h"
-#include "core/moves.h"
-#include "core/rule_workers.h"
-#include "core/tile_codes.h"
+#include "core/move/moves.h"
+#include "core/time/rule_workers.h"
+#include "core/tiles/tile_codes.h"
 
 #include <array>
 #include <optional>

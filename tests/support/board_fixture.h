@@ -2,14 +2,14 @@
 // Small boards drawn as text for rules tests, and a fixture that runs the real engine on
 // them through the virtual clock.
 //
-// Legend: the levels' own (core/board_legend.h: '.' Background, '#' Wall, 'o' Floor, 'S'
+// Legend: the levels' own (core/tiles/board_legend.h: '.' Background, '#' Wall, 'o' Floor, 'S'
 // the block's start, arrows, keys, doors, ice...), and for codes no level starts with:
 // 'G' GateOpen 61, 'N' DoorC 74, 't' IceTrail 134, 'A' 'B' IceGateA, IceGateB 90, 91,
 // 'w' OccupiedIce 87, '1'..'5' Crumbling.
 #include "support/virtual_clock.h"
 
 #include "core/board.h"
-#include "core/teleport_pairs.h"
+#include "core/move/teleport_pairs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A settled board for the solver's tests, drawn in the level legend: the given rows from
 // row 1, column 1, Background elsewhere.
-#include "levels/level_text.h"
+#include "levels/format/level_text.h"
 #include "solver/settled_model.h"
 
 #include <string>

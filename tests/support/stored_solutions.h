@@ -10,7 +10,7 @@ namespace velmora::testing {
 
 inline std::map<int, std::string> storedSolutions() {
     const auto path = std::filesystem::path(__FILE__).parent_path() /
-                      "../../src/levels/data/solutions.txt";
+                      "../../src/levels/builtin/data/solutions.txt";
     std::ifstream in(path);
     std::map<int, std::string> solutions;
     int level = 0;

@@ -7,7 +7,7 @@
 // Installs itself on construction and restores the real clock on destruction.
 // Beware: a test thread that launches a worker whose previous run is still paused waits
 // for that run forever; advance time far enough first.
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 #include <condition_variable>
 #include <cstdint>

@@ -19,7 +19,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 namespace {
 

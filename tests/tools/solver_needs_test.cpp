@@ -1,9 +1,9 @@
 #include "needs.h"
 #include "solver/search.h"
 
-#include "core/tile_codes.h"
-#include "levels/catalogue.h"
-#include "levels/level_text.h"
+#include "core/tiles/tile_codes.h"
+#include "levels/builtin/catalogue.h"
+#include "levels/format/level_text.h"
 
 #include <gtest/gtest.h>
 

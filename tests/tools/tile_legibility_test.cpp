@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "colour_vision.h"
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the memory the search's tables held, the answer and par, and how many tiles and cells no
 // winning route needs; then the median and worst times.
 //   velmora-check-bench [level [time budget in ms]]   (level -1: every level)
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 #include "solver/level_check.h"
 
 #include <ctime>

@@ -5,7 +5,7 @@
 // processor time of the searching thread, which a busy machine does not inflate.
 //   velmora-hint-bench [level]
 #include "app/aids/aid_search.h"
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 #include "par/par.h"
 #include "solver/sample_boards.h"
 

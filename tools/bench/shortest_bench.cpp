@@ -2,7 +2,7 @@
 // from the board its start reaches after MOVES (letters L U R D), and prints what it cost:
 // boards expanded, processor time and the process's peak memory.
 //   velmora-shortest-bench 19 DD     the ice rink after Down, Down
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 #include "solver/search.h"
 
 #include <sys/resource.h>

@@ -2,8 +2,8 @@
 // the game shows it before the first move, at half size (480 x 320), into FOLDER/level_NN.png,
 // and writes FOLDER/names.txt ("NN name" per line, UTF-8) for the captions of a contact sheet.
 #include "core/board.h"
-#include "core/windows1252.h"
-#include "levels/catalogue.h"
+#include "files/windows1252.h"
+#include "levels/builtin/catalogue.h"
 
 #include <SFML/Graphics/Image.hpp>
 

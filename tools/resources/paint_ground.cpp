@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 #include "half_grid.h"
 #include "noise.h"
 #include "tile_painters.h"

@@ -1,7 +1,7 @@
 // Ice, the trails a slide scratches into it, and the gates set in ice.
 #include <algorithm>
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 #include "half_grid.h"
 #include "noise.h"
 #include "tile_painters.h"

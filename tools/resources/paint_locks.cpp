@@ -4,7 +4,7 @@
 // on the half-size grid, so it survives the smallest window.
 #include <array>
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 #include "half_grid.h"
 #include "noise.h"
 #include "tile_painters.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 #include "tile_painters.h"
 
 namespace velmora::art {

@@ -1,7 +1,7 @@
 // The solid and empty tiles: walls, the background and its twinkle, and the neutral tile.
 #include <cmath>
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 #include "noise.h"
 #include "tile_painters.h"
 

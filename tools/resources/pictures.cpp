@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "colour_vision.h"
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 #include "pixel_font.h"
 #include "tile_painters.h"
 #include "tile_table.h"

@@ -2,14 +2,14 @@
 // One painter per kind of tile. A painter draws the picture of `code` on a blank 32 x 32
 // canvas; kinds with several codes (crumbling stages, door pieces, animation frames) read
 // the code to pick their variant. Which painter draws a code is the `picture` of its row in
-// the tile table (core/tile_table.h); the file that defines a painter also registers it for
+// the tile table (core/tiles/tile_table.h); the file that defines a painter also registers it for
 // its picture, one line at namespace scope:
 //
 //     const PainterFor icePainter{tile::Picture::Ice, paintIce};
 #include <cstdint>
 
 #include "core/board.h"
-#include "core/tile_table.h"
+#include "core/tiles/tile_table.h"
 
 #include "canvas.h"
 #include "palette.h"

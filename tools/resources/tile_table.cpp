@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 #include "tile_painters.h"
 
 namespace velmora::art {

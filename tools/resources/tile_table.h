@@ -1,6 +1,6 @@
 #pragma once
 // Each tile code drawn by the painter registered for its picture in the tile table
-// (core/tile_table.h), and the tile sheet built from them.
+// (core/tiles/tile_table.h), and the tile sheet built from them.
 #include <cstdint>
 
 #include "canvas.h"

@@ -2,9 +2,9 @@
 
 #include "solver/search.h"
 
-#include "core/tile_codes.h"
-#include "levels/catalogue.h"
-#include "levels/level_outlines.h"
+#include "core/tiles/tile_codes.h"
+#include "levels/builtin/catalogue.h"
+#include "levels/format/level_outlines.h"
 
 #include <algorithm>
 #include <array>

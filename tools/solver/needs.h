@@ -2,7 +2,7 @@
 // Whether each level needs what it introduces: the tiles its outline holds that no earlier
 // level's does. A level needs such a tile when, with every cell of it replaced by a neutral
 // tile, the level can no longer be finished.
-#include "core/tile_table.h"
+#include "core/tiles/tile_table.h"
 #include "solver/settled_model.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // The words of the dead-end notice, Windows-1252 bytes like every text of the game.
-#include "levels/settings.h"
+#include "player/settings.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "app/aids/undo_history.h"
 
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 
 namespace velmora::aids {
 

@@ -3,10 +3,10 @@
 // levels first, then each pack over its levels) and the row each line shows, from the
 // player's records (by content hash) and the pars proven so far.
 #include "app/custom_levels/level_pars.h"
-#include "levels/level_folder.h"
-#include "levels/records.h"
-#include "levels/settings.h"
-#include "render/custom_levels_panel.h"
+#include "levels/folder/level_folder.h"
+#include "player/records.h"
+#include "player/settings.h"
+#include "render/panels/custom_levels_panel.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // The custom-levels screen, F2 from the main menu: the levels and packs of the player's
-// level folder (levels/level_folder.h), each with its solved mark, record and par, or why
+// level folder (levels/folder/level_folder.h), each with its solved mark, record and par, or why
 // its file cannot be played. Return plays (the rest of a pack follows), E edits, N starts
 // a new level, Escape goes back to the menu. While open it stands in the menu's place, so
 // a level played from it comes back to it, by Escape or after the last level of its pack;

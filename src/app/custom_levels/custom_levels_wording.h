@@ -2,8 +2,8 @@
 // The wording of the custom-levels screen, in both languages, as Windows-1252 bytes for the
 // game font.
 #include "app/custom_levels/level_pars.h"
-#include "levels/level_folder.h"
-#include "levels/settings.h"
+#include "levels/folder/level_folder.h"
+#include "player/settings.h"
 
 #include <array>
 #include <cstddef>

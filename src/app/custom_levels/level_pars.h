@@ -3,8 +3,8 @@
 // for the levels it lists, its worker solves them one at a time, each within a time budget,
 // and keeps every answer by content hash for the rest of the run. The main thread asks and
 // reads plain answers; the worker touches nothing else.
-#include "core/worker.h"
-#include "levels/level_file.h"
+#include "core/time/worker.h"
+#include "levels/format/level_file.h"
 #include "solver/search.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "app/editor/editor_launch.h"
 
 #include "app/editor/editor_session.h"
-#include "levels/level_source.h"
+#include "levels/folder/level_source.h"
 
 #include <cstdio>
 

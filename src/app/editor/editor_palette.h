@@ -1,6 +1,6 @@
 #pragma once
 // The editor's palette: every tile of the level legend, in legend order.
-#include "core/board_legend.h"
+#include "core/tiles/board_legend.h"
 
 #include <cstdint>
 

@@ -4,13 +4,13 @@
 
 #include "core/board.h"
 #include "core/game_state.h"
-#include "core/level_generation.h"
-#include "core/tile_codes.h"
-#include "core/windows1252.h"
-#include "levels/catalogue.h"
-#include "levels/level_flow.h"
-#include "levels/level_folder.h"
-#include "levels/settings.h"
+#include "core/time/level_generation.h"
+#include "core/tiles/tile_codes.h"
+#include "files/windows1252.h"
+#include "levels/builtin/catalogue.h"
+#include "player/level_flow.h"
+#include "levels/folder/level_folder.h"
+#include "player/settings.h"
 #include "solver/settled_model.h"
 
 #include <cstdio>

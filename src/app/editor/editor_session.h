@@ -3,9 +3,9 @@
 // its file, the prompt in the bottom row, the check of the drawing on its own thread, the
 // test play (F5), saving, and leaving. Main thread only.
 #include "app/editor/editor_wording.h"
-#include "levels/level_draft.h"
-#include "levels/level_source.h"
-#include "levels/sentence.h"
+#include "levels/folder/level_draft.h"
+#include "levels/folder/level_source.h"
+#include "levels/format/sentence.h"
 #include "solver/level_check.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "app/editor/editor_testing.h"
 
 #include "app/editor/editor_session.h"
-#include "levels/level_flow.h"
+#include "player/level_flow.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,9 @@
 #include "app/editor/editor_wording.h"
 
 #include "app/wording.h"
-#include "core/tile_codes.h"
-#include "levels/level_folder.h"
-#include "levels/sentence.h"
+#include "core/tiles/tile_codes.h"
+#include "levels/folder/level_folder.h"
+#include "levels/format/sentence.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 // Everything the editor says, in both languages, as Windows-1252 bytes for the game font:
 // the tiles' names in its palette, its status line, its prompts, its help.
-#include "levels/level_file.h"
-#include "levels/level_saving.h"
-#include "levels/settings.h"
+#include "levels/format/level_file.h"
+#include "levels/folder/level_saving.h"
+#include "player/settings.h"
 #include "solver/level_check.h"
 
 #include <cstdint>

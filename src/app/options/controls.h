@@ -11,7 +11,7 @@
 // Escape (and the pad's B and Start) leave the level and stay as they are, and so do the
 // keys of every other screen. Main thread only.
 #include "app/input/key_bindings.h"
-#include "levels/settings.h"
+#include "player/settings.h"
 
 #include <SFML/Window/Keyboard.hpp>
 

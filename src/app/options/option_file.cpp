@@ -1,6 +1,6 @@
 #include "app/options/option_file.h"
 
-#include "levels/kept_file.h"
+#include "files/kept_file.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the options screen says, in French and English (Windows-1252 bytes).
-#include "levels/settings.h"
+#include "player/settings.h"
 
 #include <string>
 #include <string_view>

@@ -5,8 +5,8 @@
 #include "app/overlays/legend.h"
 #include "app/options/extras.h"
 #include "core/game_state.h"
-#include "levels/settings.h"
-#include "render/aid_overlay.h"
+#include "player/settings.h"
+#include "render/panels/aid_overlay.h"
 
 namespace velmora {
 namespace {

@@ -4,9 +4,9 @@
 #include "app/screens/menu_screen.h"
 #include "app/options/extras.h"
 #include "core/game_state.h"
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 #include "par/par.h"
-#include "levels/records.h"
+#include "player/records.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 // lies over the menu the game goes on to and takes no key: the menu's first key acts, and
 // closes it. Main thread only.
 #include "app/screens/screen_part.h"
-#include "levels/settings.h"
-#include "render/message_panel.h"
+#include "player/settings.h"
+#include "render/panels/message_panel.h"
 
 #include <array>
 #include <cstdint>

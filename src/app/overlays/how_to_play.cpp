@@ -4,8 +4,8 @@
 #include "app/options/extras.h"
 #include "app/options/key_names.h"
 #include "core/game_state.h"
-#include "levels/kept_file.h"
-#include "levels/level_flow.h"
+#include "files/kept_file.h"
+#include "player/level_flow.h"
 
 #include <array>
 #include <chrono>

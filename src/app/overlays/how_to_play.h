@@ -4,8 +4,8 @@
 // small file beside the records remembers it. The legend's F1 brings it back. Any key
 // closes it, and goes no further. Main thread only.
 #include "app/screens/screen_part.h"
-#include "levels/settings.h"
-#include "render/message_panel.h"
+#include "player/settings.h"
+#include "render/panels/message_panel.h"
 
 #include <filesystem>
 

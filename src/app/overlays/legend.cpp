@@ -5,9 +5,9 @@
 #include "app/options/controls.h"
 #include "app/overlays/overlay_wording.h"
 #include "core/game_state.h"
-#include "core/tile_kinds.h"
-#include "levels/catalogue.h"
-#include "levels/settings.h"
+#include "core/tiles/tile_kinds.h"
+#include "levels/builtin/catalogue.h"
+#include "player/settings.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "app/overlays/legend_rows.h"
 
 #include "app/overlays/overlay_wording.h"
-#include "core/tile_codes.h"
-#include "core/tile_kinds.h"
+#include "core/tiles/tile_codes.h"
+#include "core/tiles/tile_kinds.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // the level has one, then each kind of tile on the board (a timed gate once closed and
 // once open); at its foot, the inputs beyond the keys how to play names (the mouse, the
 // gamepad, redo, fullscreen, the records overview).
-#include "levels/settings.h"
-#include "render/legend_panel.h"
+#include "player/settings.h"
+#include "render/panels/legend_panel.h"
 
 #include <cstdint>
 #include <optional>

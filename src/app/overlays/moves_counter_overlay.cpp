@@ -2,9 +2,9 @@
 
 #include "app/options/extras.h"
 #include "app/overlays/overlay_wording.h"
-#include "core/move_count.h"
-#include "levels/settings.h"
-#include "render/overlay_texts.h"
+#include "core/move/move_count.h"
+#include "player/settings.h"
+#include "render/panels/overlay_texts.h"
 
 #include <optional>
 

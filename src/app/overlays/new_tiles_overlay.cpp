@@ -2,12 +2,12 @@
 
 #include "app/options/extras.h"
 #include "app/overlays/overlay_wording.h"
-#include "core/tile_kinds.h"
-#include "levels/catalogue.h"
-#include "levels/level_flow.h"
-#include "levels/records.h"
-#include "levels/settings.h"
-#include "render/overlay_texts.h"
+#include "core/tiles/tile_kinds.h"
+#include "levels/builtin/catalogue.h"
+#include "player/level_flow.h"
+#include "player/records.h"
+#include "player/settings.h"
+#include "render/panels/overlay_texts.h"
 
 #include <SFML/System/Clock.hpp>
 

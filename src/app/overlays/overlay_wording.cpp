@@ -1,8 +1,8 @@
 #include "app/overlays/overlay_wording.h"
 
 #include "app/wording.h"
-#include "core/move_tables.h"
-#include "core/tile_codes.h"
+#include "core/tiles/move_tables.h"
+#include "core/tiles/tile_codes.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The wording of the records, the moves counter, the note on new tiles and the legend, in
 // both languages, as Windows-1252 bytes for the game font.
-#include "core/tile_kinds.h"
-#include "levels/settings.h"
+#include "core/tiles/tile_kinds.h"
+#include "player/settings.h"
 
 #include <array>
 #include <cstdint>

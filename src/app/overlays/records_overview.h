@@ -5,9 +5,9 @@
 // par, ten levels a page. The selection itself draws only its title, level and arrows.
 // Main thread only.
 #include "app/screens/screen_part.h"
-#include "levels/records.h"
-#include "levels/settings.h"
-#include "render/records_panel.h"
+#include "player/records.h"
+#include "player/settings.h"
+#include "render/panels/records_panel.h"
 
 #include <cstdint>
 

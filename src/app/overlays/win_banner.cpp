@@ -2,7 +2,7 @@
 
 #include "app/overlays/how_to_play.h"
 #include "app/options/extras.h"
-#include "levels/level_flow.h"
+#include "player/level_flow.h"
 
 #include <string>
 

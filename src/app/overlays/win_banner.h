@@ -4,8 +4,8 @@
 // seconds, in play only. Main thread only.
 #include "app/overlays/level_won.h"
 #include "app/screens/screen_part.h"
-#include "levels/settings.h"
-#include "render/message_panel.h"
+#include "player/settings.h"
+#include "render/panels/message_panel.h"
 
 #include <chrono>
 #include <optional>

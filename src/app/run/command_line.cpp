@@ -2,9 +2,9 @@
 
 #include "app/editor/editor_launch.h"
 #include "app/run/start_up.h"
-#include "levels/catalogue.h"
-#include "levels/level_folder.h"
-#include "levels/level_source.h"
+#include "levels/builtin/catalogue.h"
+#include "levels/folder/level_folder.h"
+#include "levels/folder/level_source.h"
 
 #include <cstdio>
 #include <filesystem>

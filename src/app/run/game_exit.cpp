@@ -3,10 +3,10 @@
 #include "app/run/console.h"
 #include "app/editor/editor_session.h"
 #include "app/run/worker_inventory.h"
-#include "core/regular_file.h"
-#include "levels/keeping.h"
-#include "levels/records.h"
-#include "levels/save_file.h"
+#include "files/regular_file.h"
+#include "player/keeping.h"
+#include "player/records.h"
+#include "player/save_file.h"
 
 #include <atomic>
 #include <csignal>

@@ -6,11 +6,11 @@
 #include "app/window/fullscreen_file.h"
 #include "app/screens/menu.h"
 #include "app/screens/screens.h"
-#include "core/clock.h"
-#include "core/move_count.h"
-#include "levels/levels_state.h"
-#include "levels/records.h"
-#include "render/effects_state.h"
+#include "core/time/clock.h"
+#include "core/move/move_count.h"
+#include "player/levels_state.h"
+#include "player/records.h"
+#include "render/board/effects_state.h"
 
 namespace velmora {
 

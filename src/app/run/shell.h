@@ -3,7 +3,7 @@
 // in it. Workers never touch these; they publish plain values the main loop applies.
 #include "app/sound/audio.h"
 #include "app/input/player_input.h"
-#include "render/scene.h"
+#include "render/board/scene.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 

@@ -14,13 +14,13 @@
 #include "app/window/window_setup.h"
 #include "app/run/worker_inventory.h"
 #include "core/board.h"
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 #include "core/game_state.h"
-#include "levels/catalogue.h"
-#include "levels/level_flow.h"
-#include "levels/save_file.h"
-#include "render/overlay_texts.h"
-#include "render/scene.h"
+#include "levels/builtin/catalogue.h"
+#include "player/level_flow.h"
+#include "player/save_file.h"
+#include "render/panels/overlay_texts.h"
+#include "render/board/scene.h"
 
 #include <memory>
 

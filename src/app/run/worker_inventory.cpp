@@ -2,10 +2,10 @@
 
 #include "app/aids/aids.h"
 #include "app/custom_levels/custom_levels_screen.h"
-#include "core/clock.h"
-#include "core/events.h"
-#include "core/rule_workers.h"
-#include "render/effects.h"
+#include "core/time/clock.h"
+#include "core/time/events.h"
+#include "core/time/rule_workers.h"
+#include "render/board/effects.h"
 
 namespace velmora {
 namespace {

@@ -13,7 +13,7 @@
 //
 // The app starts the five endless ones and stops them on every way out: an sf::Thread's
 // destructor waits for its run, so a worker still looping would keep the process alive.
-#include "core/worker.h"
+#include "core/time/worker.h"
 
 #include <array>
 

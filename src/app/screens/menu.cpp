@@ -4,10 +4,10 @@
 #include "app/window/resolution.h"
 
 #include "core/game_state.h"
-#include "levels/catalogue.h"
-#include "levels/level_flow.h"
-#include "levels/progress.h"
-#include "levels/settings.h"
+#include "levels/builtin/catalogue.h"
+#include "player/level_flow.h"
+#include "player/progress.h"
+#include "player/settings.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's seven entries and their texts (Windows-1252 bytes), as the options set
 // them and the resolution names the window's size. Main thread only.
-#include "render/scene.h"  // kMenuEntryCount: the drawn entries and these are the same seven
+#include "render/board/scene.h"  // kMenuEntryCount: the drawn entries and these are the same seven
 
 #include <array>
 #include <cstdint>

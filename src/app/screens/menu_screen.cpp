@@ -3,7 +3,7 @@
 #include "app/custom_levels/custom_levels_screen.h"
 #include "app/screens/menu.h"
 #include "app/options/options_screen.h"
-#include "levels/progress.h"
+#include "player/progress.h"
 
 #include <array>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "app/input/key_bindings.h"
 #include "app/input/key_targets.h"
 #include "render/frame.h"
-#include "render/scene.h"
+#include "render/board/scene.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #include "app/screens/selection_screen.h"
 
 #include "app/overlays/records_overview.h"
-#include "levels/level_flow.h"
-#include "levels/selection.h"
-#include "render/hud_text.h"
+#include "player/level_flow.h"
+#include "player/selection.h"
+#include "render/panels/hud_text.h"
 
 #include <SFML/Graphics/Rect.hpp>
 

@@ -1,7 +1,7 @@
 #include "app/sound/audio.h"
 
-#include "core/events.h"
-#include "core/ressource_paths.h"
+#include "core/time/events.h"
+#include "files/ressource_paths.h"
 
 #include <AL/alc.h>
 

@@ -3,7 +3,7 @@
 #include "app/aids/aids.h"
 #include "app/overlays/level_won.h"
 #include "app/options/extras.h"
-#include "core/events.h"
+#include "core/time/events.h"
 #include "core/game_state.h"
 
 #include <array>

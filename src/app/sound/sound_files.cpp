@@ -1,6 +1,6 @@
 #include "app/sound/sound_files.h"
 
-#include "core/regular_file.h"
+#include "files/regular_file.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 

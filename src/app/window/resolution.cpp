@@ -1,7 +1,7 @@
 #include "app/window/resolution.h"
 
 #include "app/screens/menu_entries.h"
-#include "levels/settings.h"
+#include "player/settings.h"
 
 #include <algorithm>
 

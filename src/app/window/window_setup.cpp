@@ -1,7 +1,7 @@
 #include "app/window/window_setup.h"
 
-#include "core/regular_file.h"
-#include "core/ressource_paths.h"
+#include "files/regular_file.h"
+#include "files/ressource_paths.h"
 
 #include <SFML/Graphics/Image.hpp>
 

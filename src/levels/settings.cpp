@@ -1,9 +1,0 @@
-#include "levels/settings.h"
-
-namespace velmora {
-
-Settings settings{};
-
-void resetSettings() { settings = Settings{}; }
-
-} // namespace velmora
