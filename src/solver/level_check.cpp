@@ -60,13 +60,18 @@ LevelCheck runCheck(const SettledState& start, const TeleportPairs& pairs, const
     check.bytesHeld = shortest.bytesHeld;
     if (check.answer == CheckAnswer::Winnable) check.par = shortest.countedMoves;
     const TimeBudget left = budget - (threadTime() - started);
-    if (check.answer != CheckAnswer::Winnable || (budget != TimeBudget::zero() && left <= TimeBudget::zero()))
-        return check;
+    const bool timeLeft = budget == TimeBudget::zero() || left > TimeBudget::zero();
+    if (check.answer == CheckAnswer::Unknown || !timeLeft) return check;
     if (answered) {
         LevelCheck early = check;
         early.complete = false;
         early.processorTime = threadTime() - started;
         answered(early);
+    }
+    if (check.answer == CheckAnswer::Unwinnable) {
+        check.reason = explainUnwinnable(start, pairs, budget == TimeBudget::zero() ? budget : left,
+                                         limits.memoryBytes, stop);
+        return check;
     }
 
     const WinningRoutes routes =

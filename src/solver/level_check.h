@@ -1,9 +1,11 @@
 #pragma once
 // What the editor asks of a drawing while the player draws: can it be won, in how few
 // moves, and which of its tiles and cells no winning route needs. A check has a time and a
-// memory budget; past either it answers Unknown and says how far it got, never a guess.
+// memory budget; past either it answers Unknown and says how far it got, never a guess. An
+// unwinnable drawing gets the reason it cannot be won, with the time left.
 // LevelChecker runs checks on a thread of its own; a newer drawing stops the running one.
 #include "solver/search.h"
+#include "solver/unwinnable_reason.h"
 
 #include <chrono>
 #include <cstddef>
@@ -41,6 +43,8 @@ struct LevelCheck {
     bool complete = true;
     std::vector<int> unneededCells;   // cells whose tile no winning route needs, in cell order
     std::vector<int> unvisitedCells;  // walkable cells no winning route visits, in cell order
+    // Why an unwinnable drawing cannot be won, once complete (NoSimpleReason past the budget).
+    UnwinnableReason reason;
     uint64_t bytesHeld = 0;           // the most the search's tables held
     std::chrono::microseconds processorTime{};  // spent by the checking thread
 };

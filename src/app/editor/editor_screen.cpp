@@ -30,6 +30,7 @@ constexpr float kTextGap = 16.f;
 
 const sf::Color kCursorColour{255, 220, 40};
 const sf::Color kProblemColour{255, 40, 40};
+const sf::Color kReasonColour{255, 0, 220};
 const sf::Color kPairingColour{60, 220, 255};
 const sf::Color kUnneededTint{60, 140, 255, 110};
 const sf::Color kUnvisitedTint{255, 140, 0, 110};
@@ -270,6 +271,9 @@ private:
             for (const int cell : editor::checkResult()->unvisitedCells) marks_.addFill(cellPlace(cell), kUnvisitedTint);
         }
         for (const int cell : draft.problemCells()) marks_.addFrame(cellPlace(cell), 3.f, kProblemColour);
+        // The cells the reason an unwinnable drawing gives, always framed: they are the answer.
+        if (const auto& check = editor::checkResult(); check && check->answer == solver::CheckAnswer::Unwinnable && check->complete)
+            for (const int cell : check->reason.cells) marks_.addFrame(cellPlace(cell), 3.f, kReasonColour);
         if (const auto from = editor::pairingFrom()) marks_.addFrame(cellPlace(*from), 3.f, kPairingColour);
         marks_.addFrame(cellPlace(draft.cursor()), 2.f, kCursorColour);
         for (int index = 0; index < paletteSize(); ++index) {

@@ -139,6 +139,38 @@ std::string cellText(int cell) {
     return " (" + std::to_string(columnOf(cell)) + "," + std::to_string(rowOf(cell)) + ")";
 }
 
+// Why a drawing cannot be won, after "Cannot be won", with the first cell framed.
+std::string reasonText(Language language, const solver::UnwinnableReason& reason) {
+    using solver::UnwinnableWhy;
+    const bool en = english(language);
+    const std::string where = reason.cells.empty() ? "" : cellText(reason.cells.front());
+    const std::string head = en ? ": " : " : ";
+    switch (reason.why) {
+    case UnwinnableWhy::OutOfReach: {
+        const std::string count = std::to_string(reason.cells.size());
+        return head + count + (en ? (reason.cells.size() == 1 ? " floor out of reach" : " floors out of reach") : (reason.cells.size() == 1 ? " case hors d'atteinte" : " cases hors d'atteinte")) + where;
+    }
+    case UnwinnableWhy::OneWayNeverEntered:
+        return head + (en ? "a one-way floor never entered" : "un sens unique jamais pris") + where;
+    case UnwinnableWhy::KeyOutOfReach: {
+        const std::string key(1, static_cast<char>('A' + reason.keyLetter));
+        return head + (en ? "key " + key + " out of reach" : "cl\xE9 " + key + " hors d'atteinte") + where;
+    }
+    case UnwinnableWhy::TooFewVisits: {
+        const std::string most = std::to_string(reason.visitsPossible) + (en ? " of " : " sur ") + std::to_string(reason.visitsNeeded);
+        return head + (en ? "at most " + most + " visits" : "au plus " + most + " passages") + where;
+    }
+    case UnwinnableWhy::CutOff:
+        return head + (en ? "finishing one part cuts off the rest" : "finir une partie coupe le reste") + where;
+    case UnwinnableWhy::BudgetTooSmall: {
+        const std::string par = std::to_string(reason.par), budget = std::to_string(reason.budget);
+        return head + (en ? "par " + par + ", budget " + budget : "par " + par + ", budget " + budget + " coups");
+    }
+    case UnwinnableWhy::NoSimpleReason: break;
+    }
+    return head + (en ? "no simple reason found" : "pas de raison simple trouv\xE9" "e");
+}
+
 std::string lostPartName(Language language, LevelLoss kind) {
     const bool en = english(language);
     switch (kind) {
@@ -185,7 +217,7 @@ std::string checkLine(Language language, const std::optional<solver::LevelCheck>
     case solver::CheckAnswer::Winnable:
         return (en ? "Winnable, par " : "Gagnable, par ") + std::to_string(check->par);
     case solver::CheckAnswer::Unwinnable:
-        return en ? "Cannot be won" : "Impossible \xE0 gagner";
+        return (en ? "Cannot be won" : "Impossible \xE0 gagner") + (check->complete ? reasonText(language, check->reason) : "");
     case solver::CheckAnswer::Unknown:
         break;
     }
