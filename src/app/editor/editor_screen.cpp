@@ -32,8 +32,9 @@ const sf::Color kCursorColour{255, 220, 40};
 const sf::Color kProblemColour{255, 40, 40};
 const sf::Color kReasonColour{255, 0, 220};
 const sf::Color kPairingColour{60, 220, 255};
-const sf::Color kUnneededTint{60, 140, 255, 110};
-const sf::Color kUnvisitedTint{255, 140, 0, 110};
+const sf::Color kUnneededColour{70, 160, 255};
+const sf::Color kUnvisitedColour{255, 150, 0};
+const sf::Color kMarkOutline{0, 0, 0, 220};
 const sf::Color kRowShade{0, 0, 0, 150};
 const sf::Color kPlainText{235, 235, 235};
 const sf::Color kGoodText{120, 235, 120};
@@ -267,8 +268,20 @@ private:
             }
         }
         if (editor::marksShown() && editor::routesShown()) {
-            for (const int cell : editor::checkResult()->unneededCells) marks_.addFill(cellPlace(cell), kUnneededTint);
-            for (const int cell : editor::checkResult()->unvisitedCells) marks_.addFill(cellPlace(cell), kUnvisitedTint);
+            // Outlined in black so that each reads on every tile and in both colour sets, and
+            // shaped apart (a frame, a square in the middle) so that a cell can show both.
+            for (const int cell : editor::checkResult()->unneededCells) {
+                const sf::FloatRect place = cellPlace(cell);
+                marks_.addFrame(place, 5.f, kMarkOutline);
+                marks_.addFrame({place.left + 1.f, place.top + 1.f, place.width - 2.f, place.height - 2.f}, 3.f,
+                                kUnneededColour);
+            }
+            for (const int cell : editor::checkResult()->unvisitedCells) {
+                const sf::FloatRect place = cellPlace(cell);
+                const float middleX = place.left + place.width / 2.f, middleY = place.top + place.height / 2.f;
+                marks_.addFill({middleX - 7.f, middleY - 7.f, 14.f, 14.f}, kMarkOutline);
+                marks_.addFill({middleX - 5.f, middleY - 5.f, 10.f, 10.f}, kUnvisitedColour);
+            }
         }
         for (const int cell : draft.problemCells()) marks_.addFrame(cellPlace(cell), 3.f, kProblemColour);
         // The cells the reason an unwinnable drawing gives, always framed: they are the answer.
