@@ -86,6 +86,7 @@ TEST(Controls, AKeyTakenOrKeptIsRefused) {
         {5, Input::key(Key::F11), KeyboardLayout::Azerty, true, {}},
         {5, Input::key(Key::Unknown), KeyboardLayout::Azerty, true, {}},
         {5, Input::pad(PadButton::B), KeyboardLayout::Azerty, true, {}},
+        {5, Input::pad(PadButton::Start), KeyboardLayout::Azerty, true, {}},
         {5, Input::pad(PadButton::X), KeyboardLayout::Azerty, true, 7},
         {5, Input::pad(PadButton::A), KeyboardLayout::Azerty, false, {}},
         {5, Input::mouse(sf::Mouse::Left), KeyboardLayout::Azerty, true, {}},
