@@ -11,8 +11,8 @@
 
 #include "core/board.h"
 #include "core/game_state.h"
-#include "core/move_count.h"
-#include "levels/settings.h"
+#include "core/move/move_count.h"
+#include "player/settings.h"
 #include "support/board_fixture.h"
 #include "support/scratch_folder.h"
 

@@ -15,12 +15,12 @@
 #include "app/overlays/records_overview.h"
 #include "app/screens/selection_screen.h"
 #include "core/game_state.h"
-#include "core/move_count.h"
-#include "core/tile_kinds.h"
-#include "levels/catalogue.h"
-#include "levels/level_file.h"
-#include "levels/level_flow.h"
-#include "levels/records.h"
+#include "core/move/move_count.h"
+#include "core/tiles/tile_kinds.h"
+#include "levels/builtin/catalogue.h"
+#include "levels/format/level_file.h"
+#include "player/level_flow.h"
+#include "player/records.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include "app/input/key_bindings.h"
 #include "app/custom_levels/level_pars.h"
 #include "app/screens/acting_part.h"
-#include "levels/catalogue.h"
-#include "levels/level_flow.h"
-#include "levels/level_folder_reading.h"
-#include "levels/records.h"
-#include "render/custom_levels_panel.h"
+#include "levels/builtin/catalogue.h"
+#include "player/level_flow.h"
+#include "levels/folder/level_folder_reading.h"
+#include "player/records.h"
+#include "render/panels/custom_levels_panel.h"
 
 #include <algorithm>
 #include <array>

@@ -4,12 +4,12 @@
 #include "app/editor/editor_session.h"
 #include "app/editor/editor_wording.h"
 #include "app/screens/acting_part.h"
-#include "core/tile_codes.h"
-#include "core/windows1252.h"
-#include "levels/settings.h"
-#include "render/text_batch.h"
-#include "render/tile_map.h"
-#include "render/tile_pictures.h"
+#include "core/tiles/tile_codes.h"
+#include "files/windows1252.h"
+#include "player/settings.h"
+#include "render/panels/text_batch.h"
+#include "render/board/tile_map.h"
+#include "render/board/tile_pictures.h"
 
 #include <optional>
 #include <vector>

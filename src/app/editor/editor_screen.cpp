@@ -5,11 +5,11 @@
 #include "app/editor/editor_wording.h"
 #include "app/input/key_bindings.h"
 #include "app/screens/acting_part.h"
-#include "core/board_legend.h"
-#include "core/tile_codes.h"
-#include "levels/settings.h"
-#include "render/scene.h"
-#include "render/tile_pictures.h"
+#include "core/tiles/board_legend.h"
+#include "core/tiles/tile_codes.h"
+#include "player/settings.h"
+#include "render/board/scene.h"
+#include "render/board/tile_pictures.h"
 
 #include <array>
 #include <chrono>

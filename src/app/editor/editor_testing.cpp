@@ -2,7 +2,7 @@
 
 #include "app/editor/editor_session.h"
 #include "app/screens/acting_part.h"
-#include "levels/level_flow.h"
+#include "player/level_flow.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 // the layout (Z/Q on AZERTY, W/A on QWERTY) so that they sit in the same place under the
 // player's hand, everything else is the same on both layouts.
 #include "app/input/press.h"
-#include "levels/settings.h"
+#include "player/settings.h"
 
 #include <array>
 #include <cstddef>

@@ -1,9 +1,9 @@
 #include "app/input/key_dispatch.h"
 
 #include "app/screens/screens.h"
-#include "core/cool_down.h"
+#include "core/time/cool_down.h"
 #include "core/game_state.h"
-#include "levels/settings.h"
+#include "player/settings.h"
 
 #include <ranges>
 

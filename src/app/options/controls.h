@@ -13,7 +13,7 @@
 // app/screens/play_bindings.h. Main thread only.
 #include "app/input/press.h"
 #include "app/screens/play_bindings.h"
-#include "levels/settings.h"
+#include "player/settings.h"
 
 #include <SFML/Window/Keyboard.hpp>
 

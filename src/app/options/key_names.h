@@ -2,7 +2,7 @@
 // The names of the keys and pad buttons a player may bind in play: one word each in
 // controls.sav, and how the options screen writes them. Main thread only.
 #include "app/input/press.h"
-#include "levels/settings.h"
+#include "player/settings.h"
 
 #include <SFML/Window/Keyboard.hpp>
 

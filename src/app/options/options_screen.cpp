@@ -6,8 +6,8 @@
 #include "app/options/extras_file.h"
 #include "app/options/key_names.h"
 #include "app/options/options_wording.h"
-#include "levels/settings.h"
-#include "render/options_panel.h"
+#include "player/settings.h"
+#include "render/panels/options_panel.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #include "app/options/key_names.h"
 #include "app/screens/acting_part.h"
 #include "core/game_state.h"
-#include "levels/kept_file.h"
-#include "levels/level_flow.h"
+#include "files/kept_file.h"
+#include "player/level_flow.h"
 
 #include <array>
 #include <chrono>

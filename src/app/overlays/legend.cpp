@@ -6,9 +6,9 @@
 #include "app/screens/acting_part.h"
 #include "app/overlays/overlay_wording.h"
 #include "core/game_state.h"
-#include "core/tile_kinds.h"
-#include "levels/catalogue.h"
-#include "levels/settings.h"
+#include "core/tiles/tile_kinds.h"
+#include "levels/builtin/catalogue.h"
+#include "player/settings.h"
 
 #include <optional>
 

@@ -5,12 +5,12 @@
 #include "app/sound/audio.h"
 #include "app/overlays/level_won.h"
 #include "app/overlays/overlay_wording.h"
-#include "core/move_count.h"
-#include "levels/catalogue.h"
-#include "levels/keeping.h"
-#include "levels/level_flow.h"
+#include "core/move/move_count.h"
+#include "levels/builtin/catalogue.h"
+#include "player/keeping.h"
+#include "player/level_flow.h"
 #include "par/par.h"
-#include "levels/selection.h"
+#include "player/selection.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "app/input/key_bindings.h"
 #include "app/screens/menu.h"
 #include "app/options/options_screen.h"
-#include "levels/progress.h"
+#include "player/progress.h"
 
 #include <array>
 #include <optional>

@@ -8,9 +8,9 @@
 #include "app/sound/sound_cues.h"
 #include "core/board.h"
 #include "core/game_state.h"
-#include "levels/catalogue.h"
-#include "levels/level_flow.h"
-#include "render/hud_text.h"
+#include "levels/builtin/catalogue.h"
+#include "player/level_flow.h"
+#include "render/panels/hud_text.h"
 
 #include <optional>
 

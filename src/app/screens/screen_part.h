@@ -6,9 +6,9 @@
 #include "app/input/key_targets.h"
 #include "app/input/press.h"
 #include "core/game_state.h"
-#include "levels/settings.h"
+#include "player/settings.h"
 #include "render/frame.h"
-#include "render/scene.h"
+#include "render/board/scene.h"
 
 namespace velmora {
 

@@ -2,9 +2,9 @@
 
 #include "app/input/key_bindings.h"
 #include "app/overlays/records_overview.h"
-#include "levels/level_flow.h"
-#include "levels/selection.h"
-#include "render/hud_text.h"
+#include "player/level_flow.h"
+#include "player/selection.h"
+#include "render/panels/hud_text.h"
 
 #include <SFML/Graphics/Rect.hpp>
 
