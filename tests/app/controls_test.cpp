@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -15,19 +16,20 @@ namespace {
 using Key = sf::Keyboard::Key;
 
 // Every key the game binds in play, and the layout each belongs to (both when absent).
-Action ownAction(Key key, KeyboardLayout layout) {
+std::optional<PlayAction> ownAction(Key key, KeyboardLayout layout) {
     const bool azerty = layout == KeyboardLayout::Azerty;
-    const std::map<Key, Action> both{
-        {Key::Up, Action::MoveUp},       {Key::Down, Action::MoveDown},  {Key::Left, Action::MoveLeft},
-        {Key::Right, Action::MoveRight}, {Key::S, Action::MoveDown},     {Key::D, Action::MoveRight},
-        {Key::R, Action::RestartLevel},  {Key::K, Action::SkipLevel},    {Key::M, Action::ToggleMute},
-        {Key::Escape, Action::LeaveLevel}, {Key::F1, Action::ShowLegend}, {Key::Backspace, Action::Undo},
-        {Key::U, Action::Undo},          {Key::H, Action::Hint},         {Key::Y, Action::Redo},
+    using P = PlayAction;
+    const std::map<Key, PlayAction> both{
+        {Key::Up, P::MoveUp},         {Key::Down, P::MoveDown},     {Key::Left, P::MoveLeft},
+        {Key::Right, P::MoveRight},   {Key::S, P::MoveDown},        {Key::D, P::MoveRight},
+        {Key::R, P::RestartLevel},    {Key::K, P::SkipLevel},       {Key::M, P::ToggleMute},
+        {Key::Escape, P::LeaveLevel}, {Key::F1, P::ShowLegend},     {Key::Backspace, P::Undo},
+        {Key::U, P::Undo},            {Key::H, P::Hint},            {Key::Y, P::Redo},
     };
     if (const auto found = both.find(key); found != both.end()) return found->second;
-    if (key == (azerty ? Key::Z : Key::W)) return Action::MoveUp;
-    if (key == (azerty ? Key::Q : Key::A)) return Action::MoveLeft;
-    return Action::None;
+    if (key == (azerty ? Key::Z : Key::W)) return P::MoveUp;
+    if (key == (azerty ? Key::Q : Key::A)) return P::MoveLeft;
+    return std::nullopt;
 }
 
 TEST(Controls, WithoutBindingsPlayHasTheGamesOwnKeysOnBothLayouts) {
@@ -38,12 +40,12 @@ TEST(Controls, WithoutBindingsPlayHasTheGamesOwnKeysOnBothLayouts) {
             EXPECT_EQ(playScreen().actionFor(Input::key(key), layout), ownAction(key, layout))
                 << "key " << code << " layout " << static_cast<int>(layout);
         }
-    const std::map<PadButton, Action> pad{
-        {PadButton::B, Action::LeaveLevel}, {PadButton::Start, Action::LeaveLevel},
-        {PadButton::Back, Action::RestartLevel}, {PadButton::X, Action::Undo},
-        {PadButton::Y, Action::Hint},       {PadButton::Up, Action::MoveUp},
-        {PadButton::Down, Action::MoveDown}, {PadButton::Left, Action::MoveLeft},
-        {PadButton::Right, Action::MoveRight}, {PadButton::A, Action::None},
+    const std::map<PadButton, std::optional<PlayAction>> pad{
+        {PadButton::B, PlayAction::LeaveLevel}, {PadButton::Start, PlayAction::LeaveLevel},
+        {PadButton::Back, PlayAction::RestartLevel}, {PadButton::X, PlayAction::Undo},
+        {PadButton::Y, PlayAction::Hint},       {PadButton::Up, PlayAction::MoveUp},
+        {PadButton::Down, PlayAction::MoveDown}, {PadButton::Left, PlayAction::MoveLeft},
+        {PadButton::Right, PlayAction::MoveRight}, {PadButton::A, std::nullopt},
     };
     for (const auto& [button, action] : pad)
         EXPECT_EQ(playScreen().actionFor(Input::pad(button), KeyboardLayout::Azerty), action);
@@ -53,17 +55,17 @@ TEST(Controls, AKeyBoundAnewDoesItsActionAloneAndTakesItFromTheDefaults) {
     Controls c;
     bind(c, 0, Input::key(Key::I));  // move up
     bind(c, 7, Input::key(Key::H));  // undo, on the hint's own key
-    EXPECT_EQ(controlledAction(c, Input::key(Key::I), KeyboardLayout::Azerty), Action::MoveUp);
-    EXPECT_EQ(controlledAction(c, Input::key(Key::Up), KeyboardLayout::Azerty), Action::None);
-    EXPECT_EQ(controlledAction(c, Input::key(Key::Z), KeyboardLayout::Azerty), Action::None);
-    EXPECT_EQ(controlledAction(c, Input::key(Key::H), KeyboardLayout::Azerty), Action::Undo);
-    EXPECT_EQ(controlledAction(c, Input::key(Key::U), KeyboardLayout::Azerty), Action::None);
+    EXPECT_EQ(controlledAction(c, Input::key(Key::I), KeyboardLayout::Azerty), PlayAction::MoveUp);
+    EXPECT_EQ(controlledAction(c, Input::key(Key::Up), KeyboardLayout::Azerty), std::nullopt);
+    EXPECT_EQ(controlledAction(c, Input::key(Key::Z), KeyboardLayout::Azerty), std::nullopt);
+    EXPECT_EQ(controlledAction(c, Input::key(Key::H), KeyboardLayout::Azerty), PlayAction::Undo);
+    EXPECT_EQ(controlledAction(c, Input::key(Key::U), KeyboardLayout::Azerty), std::nullopt);
     EXPECT_TRUE(keysOf(c, 9, KeyboardLayout::Azerty).empty());  // the hint lost its key
     EXPECT_EQ(padOf(c, 0), PadButton::Up);  // the pad keeps its own
 
     bind(c, 9, Input::pad(PadButton::X));  // hint on undo's button
     EXPECT_EQ(padOf(c, 7), std::nullopt);
-    EXPECT_EQ(controlledAction(c, Input::pad(PadButton::X), KeyboardLayout::Azerty), Action::Hint);
+    EXPECT_EQ(controlledAction(c, Input::pad(PadButton::X), KeyboardLayout::Azerty), PlayAction::Hint);
 }
 
 TEST(Controls, AKeyTakenOrKeptIsRefused) {
@@ -84,6 +86,7 @@ TEST(Controls, AKeyTakenOrKeptIsRefused) {
         {5, Input::key(Key::F11), KeyboardLayout::Azerty, true, {}},
         {5, Input::key(Key::Unknown), KeyboardLayout::Azerty, true, {}},
         {5, Input::pad(PadButton::B), KeyboardLayout::Azerty, true, {}},
+        {5, Input::pad(PadButton::Start), KeyboardLayout::Azerty, true, {}},
         {5, Input::pad(PadButton::X), KeyboardLayout::Azerty, true, 7},
         {5, Input::pad(PadButton::A), KeyboardLayout::Azerty, false, {}},
         {5, Input::mouse(sf::Mouse::Left), KeyboardLayout::Azerty, true, {}},

@@ -1,74 +1,86 @@
 #include "app/input/key_bindings.h"
 
-#include "app/screens/screens.h"
+#include "app/screens/menu_screen.h"
+#include "app/screens/play_screen.h"
+#include "app/screens/selection_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 namespace velmora {
 namespace {
 
 using Key = sf::Keyboard::Key;
-using A = Action;
+using MA = MenuAction;
+using SA = SelectionAction;
+using PA = PlayAction;
 
-// What `key` does on the screen the game's variables name.
-Action actionFor(Key key, KeyboardLayout layout, Screen screen) {
-    return screenShownFor(screen).actionFor(Input::key(key), layout);
+// What an input does in the menu, the selection and play (nothing where a screen leaves it
+// unbound).
+struct OnScreens {
+    std::optional<MenuAction> menu;
+    std::optional<SelectionAction> selection;
+    std::optional<PlayAction> play;
+    bool operator==(const OnScreens&) const = default;
+};
+
+OnScreens onScreens(Input input, KeyboardLayout layout) {
+    return {menuScreen().actionFor(input, layout), selectionScreen().actionFor(input, layout),
+            playScreen().actionFor(input, layout)};
+}
+
+void expectOnScreens(Input input, KeyboardLayout layout, const OnScreens& expected) {
+    const OnScreens actual = onScreens(input, layout);
+    const char* named = layout == KeyboardLayout::Azerty ? "AZERTY" : "QWERTY";
+    EXPECT_EQ(actual.menu, expected.menu) << "input " << input.code << ", " << named << ", menu";
+    EXPECT_EQ(actual.selection, expected.selection) << "input " << input.code << ", " << named << ", selection";
+    EXPECT_EQ(actual.play, expected.play) << "input " << input.code << ", " << named << ", play";
 }
 
 // One row per key: what it does in the menu, the selection and play, first with the
 // AZERTY layout, then with QWERTY.
 struct Row {
     Key key;
-    std::array<Action, 3> azerty;
-    std::array<Action, 3> qwerty;
+    OnScreens azerty;
+    OnScreens qwerty;
 };
 
 constexpr std::array kExpected{
-    Row{Key::Return, {A::ActivateEntry, A::StartLevel, A::None}, {A::ActivateEntry, A::StartLevel, A::None}},
-    Row{Key::M, {A::ToggleMute, A::ToggleMute, A::ToggleMute}, {A::ToggleMute, A::ToggleMute, A::ToggleMute}},
-    Row{Key::Escape, {A::ResumeAtProgress, A::None, A::LeaveLevel}, {A::ResumeAtProgress, A::None, A::LeaveLevel}},
-    Row{Key::Down, {A::CursorDown, A::None, A::MoveDown}, {A::CursorDown, A::None, A::MoveDown}},
-    Row{Key::Up, {A::CursorUp, A::None, A::MoveUp}, {A::CursorUp, A::None, A::MoveUp}},
-    Row{Key::Left, {A::None, A::PreviousLevel, A::MoveLeft}, {A::None, A::PreviousLevel, A::MoveLeft}},
-    Row{Key::Right, {A::None, A::NextLevel, A::MoveRight}, {A::None, A::NextLevel, A::MoveRight}},
-    Row{Key::S, {A::None, A::None, A::MoveDown}, {A::None, A::None, A::MoveDown}},
-    Row{Key::D, {A::None, A::None, A::MoveRight}, {A::None, A::None, A::MoveRight}},
-    Row{Key::Z, {A::None, A::None, A::MoveUp}, {A::None, A::None, A::None}},
-    Row{Key::W, {A::None, A::None, A::None}, {A::None, A::None, A::MoveUp}},
-    Row{Key::Q, {A::None, A::None, A::MoveLeft}, {A::None, A::None, A::None}},
-    Row{Key::A, {A::None, A::None, A::None}, {A::None, A::None, A::MoveLeft}},
-    Row{Key::R, {A::None, A::None, A::RestartLevel}, {A::None, A::None, A::RestartLevel}},
-    Row{Key::K, {A::None, A::SkipLevel, A::SkipLevel}, {A::None, A::SkipLevel, A::SkipLevel}},
+    Row{Key::Return, {MA::ActivateEntry, SA::StartLevel, {}}, {MA::ActivateEntry, SA::StartLevel, {}}},
+    Row{Key::M, {MA::ToggleMute, SA::ToggleMute, PA::ToggleMute}, {MA::ToggleMute, SA::ToggleMute, PA::ToggleMute}},
+    Row{Key::Escape, {MA::ResumeAtProgress, {}, PA::LeaveLevel}, {MA::ResumeAtProgress, {}, PA::LeaveLevel}},
+    Row{Key::Down, {MA::CursorDown, {}, PA::MoveDown}, {MA::CursorDown, {}, PA::MoveDown}},
+    Row{Key::Up, {MA::CursorUp, {}, PA::MoveUp}, {MA::CursorUp, {}, PA::MoveUp}},
+    Row{Key::Left, {{}, SA::PreviousLevel, PA::MoveLeft}, {{}, SA::PreviousLevel, PA::MoveLeft}},
+    Row{Key::Right, {{}, SA::NextLevel, PA::MoveRight}, {{}, SA::NextLevel, PA::MoveRight}},
+    Row{Key::S, {{}, {}, PA::MoveDown}, {{}, {}, PA::MoveDown}},
+    Row{Key::D, {{}, {}, PA::MoveRight}, {{}, {}, PA::MoveRight}},
+    Row{Key::Z, {{}, {}, PA::MoveUp}, {{}, {}, {}}},
+    Row{Key::W, {{}, {}, {}}, {{}, {}, PA::MoveUp}},
+    Row{Key::Q, {{}, {}, PA::MoveLeft}, {{}, {}, {}}},
+    Row{Key::A, {{}, {}, {}}, {{}, {}, PA::MoveLeft}},
+    Row{Key::R, {{}, {}, PA::RestartLevel}, {{}, {}, PA::RestartLevel}},
+    Row{Key::K, {{}, SA::SkipLevel, PA::SkipLevel}, {{}, SA::SkipLevel, PA::SkipLevel}},
     // The aids, in play only, on keys the game otherwise leaves unused.
-    Row{Key::Backspace, {A::None, A::None, A::Undo}, {A::None, A::None, A::Undo}},
-    Row{Key::U, {A::None, A::None, A::Undo}, {A::None, A::None, A::Undo}},
-    Row{Key::H, {A::None, A::None, A::Hint}, {A::None, A::None, A::Hint}},
-    Row{Key::Y, {A::None, A::None, A::Redo}, {A::None, A::None, A::Redo}},
+    Row{Key::Backspace, {{}, {}, PA::Undo}, {{}, {}, PA::Undo}},
+    Row{Key::U, {{}, {}, PA::Undo}, {{}, {}, PA::Undo}},
+    Row{Key::H, {{}, {}, PA::Hint}, {{}, {}, PA::Hint}},
+    Row{Key::Y, {{}, {}, PA::Redo}, {{}, {}, PA::Redo}},
     // The custom levels, from the menu only.
-    Row{Key::F2, {A::ShowCustomLevels, A::None, A::None}, {A::ShowCustomLevels, A::None, A::None}},
+    Row{Key::F2, {MA::ShowCustomLevels, {}, {}}, {MA::ShowCustomLevels, {}, {}}},
     // Keys the game does not use.
-    Row{Key::X, {A::None, A::None, A::None}, {A::None, A::None, A::None}},
-    Row{Key::Space, {A::None, A::None, A::None}, {A::None, A::None, A::None}},
-    Row{Key::Num1, {A::None, A::None, A::None}, {A::None, A::None, A::None}},
+    Row{Key::X, {}, {}},
+    Row{Key::Space, {}, {}},
+    Row{Key::Num1, {}, {}},
 };
-
-constexpr std::array kScreens{Screen::Menu, Screen::Selection, Screen::Play};
 
 TEST(KeyBindings, EveryKeyOnEveryScreenWithBothLayouts) {
     for (const Row& row : kExpected) {
-        for (size_t s = 0; s < kScreens.size(); ++s) {
-            EXPECT_EQ(actionFor(row.key, KeyboardLayout::Azerty, kScreens[s]), row.azerty[s])
-                << "key " << row.key << ", AZERTY, screen " << s;
-            EXPECT_EQ(actionFor(row.key, KeyboardLayout::Qwerty, kScreens[s]), row.qwerty[s])
-                << "key " << row.key << ", QWERTY, screen " << s;
-        }
+        expectOnScreens(Input::key(row.key), KeyboardLayout::Azerty, row.azerty);
+        expectOnScreens(Input::key(row.key), KeyboardLayout::Qwerty, row.qwerty);
     }
-}
-
-Action padActionFor(PadButton button, KeyboardLayout layout, Screen screen) {
-    return screenShownFor(screen).actionFor(Input::pad(button), layout);
 }
 
 // The gamepad's buttons act as keys: the d-pad and stick as the arrows, A as Return, B and
@@ -84,18 +96,13 @@ TEST(KeyBindings, EachPadButtonDoesWhatItsKeyDoes) {
                 {PadButton::Start, Key::Escape}, {PadButton::Back, Key::R},
                 {PadButton::X, Key::Backspace}, {PadButton::Y, Key::H}};
     for (const auto& row : rows)
-        for (Screen screen : kScreens)
-            for (KeyboardLayout layout : {KeyboardLayout::Azerty, KeyboardLayout::Qwerty})
-                EXPECT_EQ(padActionFor(row.button, layout, screen), actionFor(row.key, layout, screen))
-                    << "pad button " << static_cast<int>(row.button) << ", screen "
-                    << static_cast<int>(screen);
+        for (KeyboardLayout layout : {KeyboardLayout::Azerty, KeyboardLayout::Qwerty})
+            expectOnScreens(Input::pad(row.button), layout, onScreens(Input::key(row.key), layout));
 }
 
 TEST(KeyBindings, AMouseButtonIsNoKey) {
-    for (Screen screen : kScreens)
-        for (sf::Mouse::Button button : {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle})
-            EXPECT_EQ(screenShownFor(screen).actionFor(Input::mouse(button), KeyboardLayout::Azerty),
-                      A::None);
+    for (sf::Mouse::Button button : {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle})
+        expectOnScreens(Input::mouse(button), KeyboardLayout::Azerty, {});
 }
 
 } // namespace

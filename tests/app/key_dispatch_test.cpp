@@ -7,6 +7,7 @@
 #include "app/screens/menu.h"
 #include "app/options/extras.h"
 #include "app/screens/screens.h"
+#include "app/screens/selection_screen.h"
 
 #include "core/board.h"
 #include "core/game_state.h"
@@ -348,16 +349,15 @@ TEST_F(KeyDispatch, ThePointerHighlightsAMenuEntryAndAClickCarriesItOut) {
 }
 
 TEST(SelectionClicks, TheArrowsStepAndTheBoardPlays) {
-    const ScreenPart& selection = screenShownFor(Screen::Selection);
-    const auto click = [&selection](sf::Mouse::Button button, sf::Vector2f at) {
-        return selection.actionAt(Input::mouse(button), at, KeyboardLayout::Azerty);
+    const auto click = [](sf::Mouse::Button button, sf::Vector2f at) {
+        return selectionScreen().actionAt(Input::mouse(button), at, KeyboardLayout::Azerty);
     };
-    EXPECT_EQ(click(sf::Mouse::Left, {150.f, 65.f}), Action::PreviousLevel);
-    EXPECT_EQ(click(sf::Mouse::Left, {185.f, 60.f}), Action::PreviousLevel);  // bobbed
-    EXPECT_EQ(click(sf::Mouse::Left, {810.f, 65.f}), Action::NextLevel);
-    EXPECT_EQ(click(sf::Mouse::Left, {480.f, 320.f}), Action::StartLevel);
-    EXPECT_EQ(click(sf::Mouse::Left, {20.f, 620.f}), Action::StartLevel);
-    EXPECT_EQ(click(sf::Mouse::Right, {480.f, 320.f}), Action::None);
+    EXPECT_EQ(click(sf::Mouse::Left, {150.f, 65.f}), SelectionAction::PreviousLevel);
+    EXPECT_EQ(click(sf::Mouse::Left, {185.f, 60.f}), SelectionAction::PreviousLevel);  // bobbed
+    EXPECT_EQ(click(sf::Mouse::Left, {810.f, 65.f}), SelectionAction::NextLevel);
+    EXPECT_EQ(click(sf::Mouse::Left, {480.f, 320.f}), SelectionAction::StartLevel);
+    EXPECT_EQ(click(sf::Mouse::Left, {20.f, 620.f}), SelectionAction::StartLevel);
+    EXPECT_EQ(click(sf::Mouse::Right, {480.f, 320.f}), std::nullopt);
 }
 
 } // namespace

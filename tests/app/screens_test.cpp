@@ -74,11 +74,13 @@ TEST_F(Screens, TheVariablesChooseTheScreenAndItsOverlays) {
 // F3 in the menu opens the options in the menu's place; Escape there gives the menu back.
 TEST_F(Screens, TheOptionsStandInTheMenusPlace) {
     currentLevel = -1;
-    EXPECT_EQ(shownScreen().actionFor(Input::key(sf::Keyboard::F3), KeyboardLayout::Azerty), Action::ShowOptions);
+    ASSERT_EQ(&shownScreen(), &menuScreen());
+    EXPECT_EQ(menuScreen().actionFor(Input::key(sf::Keyboard::F3), KeyboardLayout::Azerty), MenuAction::ShowOptions);
     openOptions();
     EXPECT_EQ(&shownScreen(), &optionsScreen());
     EXPECT_TRUE(overlaysOver(shownScreen()).empty());
-    EXPECT_EQ(shownScreen().actionFor(Input::key(sf::Keyboard::Escape), KeyboardLayout::Azerty), Action::BackToMenu);
+    EXPECT_EQ(optionsScreen().actionFor(Input::key(sf::Keyboard::Escape), KeyboardLayout::Azerty),
+              OptionsAction::BackToMenu);
 }
 
 // Every piece of state the game keeps between frames is back at its start after the reset,

@@ -5,7 +5,9 @@
 #include "app/custom_levels/custom_levels_rows.h"
 #include "app/custom_levels/custom_levels_wording.h"
 #include "app/editor/editor_launch.h"
+#include "app/input/key_bindings.h"
 #include "app/custom_levels/level_pars.h"
+#include "app/screens/acting_part.h"
 #include "levels/builtin/catalogue.h"
 #include "player/level_flow.h"
 #include "levels/folder/level_folder_reading.h"
@@ -25,23 +27,36 @@ using Key = sf::Keyboard::Key;
 
 constexpr auto kRowsShown = static_cast<int>(kCustomRowsShown);
 
+enum class CustomLevelsAction {
+    StartLevel,  // plays the picked line
+    BackToMenu,
+    CursorUp,
+    CursorDown,
+    PreviousPage,
+    NextPage,
+    EditLevel,
+    NewLevel,
+    ToggleMute,
+    PickPointed,  // a click on a line not yet picked
+};
+
 // Keys the menu and play use keep their sense here (Return plays, Escape goes back, the
 // arrows choose); E and N are the list's own. A pad as on the menu.
 constexpr std::array kBindings{
-    bothLayouts(Key::Return, Action::StartLevel),
-    bothLayouts(Key::Escape, Action::BackToMenu),
-    bothLayouts(Key::Up, Action::CursorUp),
-    bothLayouts(Key::Down, Action::CursorDown),
-    bothLayouts(Key::PageUp, Action::PreviousPage),
-    bothLayouts(Key::PageDown, Action::NextPage),
-    bothLayouts(Key::E, Action::EditLevel),
-    bothLayouts(Key::N, Action::NewLevel),
-    bothLayouts(Key::M, Action::ToggleMute),
-    onPad(PadButton::A, Action::StartLevel),
-    onPad(PadButton::B, Action::BackToMenu),
-    onPad(PadButton::Start, Action::BackToMenu),
-    onPad(PadButton::Up, Action::CursorUp),
-    onPad(PadButton::Down, Action::CursorDown),
+    bothLayouts(Key::Return, CustomLevelsAction::StartLevel),
+    bothLayouts(Key::Escape, CustomLevelsAction::BackToMenu),
+    bothLayouts(Key::Up, CustomLevelsAction::CursorUp),
+    bothLayouts(Key::Down, CustomLevelsAction::CursorDown),
+    bothLayouts(Key::PageUp, CustomLevelsAction::PreviousPage),
+    bothLayouts(Key::PageDown, CustomLevelsAction::NextPage),
+    bothLayouts(Key::E, CustomLevelsAction::EditLevel),
+    bothLayouts(Key::N, CustomLevelsAction::NewLevel),
+    bothLayouts(Key::M, CustomLevelsAction::ToggleMute),
+    onPad(PadButton::A, CustomLevelsAction::StartLevel),
+    onPad(PadButton::B, CustomLevelsAction::BackToMenu),
+    onPad(PadButton::Start, CustomLevelsAction::BackToMenu),
+    onPad(PadButton::Up, CustomLevelsAction::CursorUp),
+    onPad(PadButton::Down, CustomLevelsAction::CursorDown),
 };
 
 // The folder's full path, as the empty page names it.
@@ -172,7 +187,7 @@ int lineAt(sf::Vector2f at) {
     return line < static_cast<int>(state.lines.size()) ? line : -1;
 }
 
-class CustomLevelsScreen final : public ScreenPart {
+class CustomLevelsScreen final : public ActingPart<CustomLevelsAction> {
 public:
     void build(const Scene& scene) override { font_ = &scene.gameFont; }
 
@@ -181,38 +196,37 @@ public:
         return state.open && named == Screen::Menu && !editorOpen();
     }
 
-    Action actionFor(Input input, KeyboardLayout layout) const override {
+    std::optional<CustomLevelsAction> actionFor(Input input, KeyboardLayout layout) const override {
         return actionIn(kBindings, input, layout);
     }
 
     // A click on a line picks it; a click on the line picked plays it, as Return.
-    Action actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
-        if (click != Input::mouse(sf::Mouse::Left)) return Action::None;
+    std::optional<CustomLevelsAction> actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
+        if (click != Input::mouse(sf::Mouse::Left)) return std::nullopt;
         const int line = lineAt(at);
-        if (line < 0) return Action::None;
-        return line == state.picked ? Action::StartLevel : Action::PickPointed;
+        if (line < 0) return std::nullopt;
+        return line == state.picked ? CustomLevelsAction::StartLevel : CustomLevelsAction::PickPointed;
     }
 
     void pointAt(sf::Vector2f at, const KeyTargets&) override { state.pointed = lineAt(at); }
 
-    void perform(Action action, const KeyTargets& targets) override {
+    void perform(CustomLevelsAction action, const KeyTargets& targets) override {
         switch (action) {
-        case Action::StartLevel: playPicked(); break;
-        case Action::BackToMenu: closeCustomLevels(); break;
-        case Action::CursorUp: stepPicked(-1); break;
-        case Action::CursorDown: stepPicked(1); break;
-        case Action::PreviousPage: stepPicked(-kRowsShown); break;
-        case Action::NextPage: stepPicked(kRowsShown); break;
-        case Action::EditLevel: editPicked(); break;
-        case Action::NewLevel: startNewLevel(); break;
-        case Action::ToggleMute: toggleMute(targets.audio); break;
-        case Action::PickPointed:
+        case CustomLevelsAction::StartLevel: playPicked(); break;
+        case CustomLevelsAction::BackToMenu: closeCustomLevels(); break;
+        case CustomLevelsAction::CursorUp: stepPicked(-1); break;
+        case CustomLevelsAction::CursorDown: stepPicked(1); break;
+        case CustomLevelsAction::PreviousPage: stepPicked(-kRowsShown); break;
+        case CustomLevelsAction::NextPage: stepPicked(kRowsShown); break;
+        case CustomLevelsAction::EditLevel: editPicked(); break;
+        case CustomLevelsAction::NewLevel: startNewLevel(); break;
+        case CustomLevelsAction::ToggleMute: toggleMute(targets.audio); break;
+        case CustomLevelsAction::PickPointed:
             if (state.pointed >= 0) {
                 state.picked = state.pointed;
                 keepPickedInView();
             }
             break;
-        default: break;
         }
     }
 

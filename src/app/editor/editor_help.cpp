@@ -3,6 +3,7 @@
 #include "app/editor/editor_palette.h"
 #include "app/editor/editor_session.h"
 #include "app/editor/editor_wording.h"
+#include "app/screens/acting_part.h"
 #include "core/tiles/tile_codes.h"
 #include "files/windows1252.h"
 #include "player/settings.h"
@@ -31,15 +32,18 @@ constexpr float kColumnWidth = 300.f;
 constexpr float kPicture = 24.f;
 constexpr unsigned kLegendSize = 15;
 
-class EditorHelpOverlay final : public ScreenPart {
+enum class HelpAction { Close };
+
+class EditorHelpOverlay final : public ActingPart<HelpAction> {
 public:
     bool shownOver(const ScreenPart& screen) const override { return shown && editor::isShown() && screen.shownWhen(Screen::Menu); }
 
     // Any input closes it and goes no further.
-    Action actionFor(Input input, KeyboardLayout) const override {
-        return input.device == Input::Device::Text ? Action::None : Action::CloseOverlay;
+    std::optional<HelpAction> actionFor(Input input, KeyboardLayout) const override {
+        if (input.device == Input::Device::Text) return std::nullopt;
+        return HelpAction::Close;
     }
-    void perform(Action, const KeyTargets&) override {
+    void perform(HelpAction, const KeyTargets&) override {
         shown = false;
         editor::dropTypedTextOfThisKey();
     }

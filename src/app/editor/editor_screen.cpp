@@ -3,6 +3,8 @@
 #include "app/editor/editor_help.h"
 #include "app/editor/editor_session.h"
 #include "app/editor/editor_wording.h"
+#include "app/input/key_bindings.h"
+#include "app/screens/acting_part.h"
 #include "core/tiles/board_legend.h"
 #include "core/tiles/tile_codes.h"
 #include "player/settings.h"
@@ -46,43 +48,38 @@ enum class Command {
     Play, Pair, Marks, Type, PressPaint, PressRub, Select,
 };
 
-struct CommandBinding {
-    Input input;
+// What an input of the editor asks for, with what came with it.
+struct EditorAction {
     Command command;
+    char32_t typed = 0;  // Type: the character
+    int place = 0;       // PressPaint and PressRub: the cell; Select: the palette's tile
 };
 
 constexpr std::array kBindings{
-    CommandBinding{Input::key(Key::Up), Command::Up},
-    CommandBinding{Input::key(Key::Down), Command::Down},
-    CommandBinding{Input::key(Key::Left), Command::Left},
-    CommandBinding{Input::key(Key::Right), Command::Right},
-    CommandBinding{Input::key(Key::Space), Command::Paint},
-    CommandBinding{Input::key(Key::BackSpace), Command::RubOut},
-    CommandBinding{Input::key(Key::Delete), Command::Delete},
-    CommandBinding{Input::key(Key::Return), Command::Confirm},
-    CommandBinding{Input::key(Key::Escape), Command::Escape},
-    CommandBinding{Input::key(Key::F1), Command::Help},
-    CommandBinding{Input::key(Key::F2), Command::Name},
-    CommandBinding{Input::key(Key::F3), Command::NameEn},
-    CommandBinding{Input::key(Key::F4), Command::Moves},
-    CommandBinding{Input::key(Key::F5), Command::Play},
-    CommandBinding{Input::key(Key::F6), Command::Pair},
-    CommandBinding{Input::key(Key::Tab), Command::Marks},
+    bothLayouts(Key::Up, Command::Up),
+    bothLayouts(Key::Down, Command::Down),
+    bothLayouts(Key::Left, Command::Left),
+    bothLayouts(Key::Right, Command::Right),
+    bothLayouts(Key::Space, Command::Paint),
+    bothLayouts(Key::BackSpace, Command::RubOut),
+    bothLayouts(Key::Delete, Command::Delete),
+    bothLayouts(Key::Return, Command::Confirm),
+    bothLayouts(Key::Escape, Command::Escape),
+    bothLayouts(Key::F1, Command::Help),
+    bothLayouts(Key::F2, Command::Name),
+    bothLayouts(Key::F3, Command::NameEn),
+    bothLayouts(Key::F4, Command::Moves),
+    bothLayouts(Key::F5, Command::Play),
+    bothLayouts(Key::F6, Command::Pair),
+    bothLayouts(Key::Tab, Command::Marks),
     // A gamepad: the d-pad moves the cursor, A paints, B leaves.
-    CommandBinding{Input::pad(PadButton::Up), Command::Up},
-    CommandBinding{Input::pad(PadButton::Down), Command::Down},
-    CommandBinding{Input::pad(PadButton::Left), Command::Left},
-    CommandBinding{Input::pad(PadButton::Right), Command::Right},
-    CommandBinding{Input::pad(PadButton::A), Command::Paint},
-    CommandBinding{Input::pad(PadButton::B), Command::Escape},
+    onPad(PadButton::Up, Command::Up),
+    onPad(PadButton::Down, Command::Down),
+    onPad(PadButton::Left, Command::Left),
+    onPad(PadButton::Right, Command::Right),
+    onPad(PadButton::A, Command::Paint),
+    onPad(PadButton::B, Command::Escape),
 };
-
-std::optional<Command> commandOf(Input input) {
-    if (input.device == Input::Device::Text) return Command::Type;
-    for (const CommandBinding& binding : kBindings)
-        if (binding.input == input) return binding.command;
-    return std::nullopt;
-}
 
 std::optional<int> cellAtPlace(sf::Vector2f at) {
     if (at.x < 0.f || at.y < 0.f) return std::nullopt;
@@ -121,7 +118,7 @@ void fitWidth(sf::Text& text, float right) {
     if (bounds.width > room && bounds.width > 0.f) text.setScale(room / bounds.width, 1.f);
 }
 
-class EditorScreen final : public ScreenPart {
+class EditorScreen final : public ActingPart<EditorAction> {
 public:
     bool shownWhen(Screen named) const override { return editor::isShown() && named == Screen::Menu; }
 
@@ -140,36 +137,54 @@ public:
     bool readsText() const override { return true; }
     bool coolsDown() const override { return false; }
 
-    Action actionFor(Input input, KeyboardLayout) const override {
-        asked_ = commandOf(input);
-        if (input.device == Input::Device::Text) typed_ = static_cast<char32_t>(input.code);
-        return asked_ ? Action::EditorAction : Action::None;
+    std::optional<EditorAction> actionFor(Input input, KeyboardLayout layout) const override {
+        if (input.device == Input::Device::Text)
+            return EditorAction{Command::Type, static_cast<char32_t>(input.code)};
+        if (const std::optional<Command> command = actionIn(kBindings, input, layout))
+            return EditorAction{*command};
+        return std::nullopt;
     }
 
-    Action actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
-        asked_.reset();
-        if (paletteIndexAt(at) && click == Input::mouse(sf::Mouse::Left)) {
-            asked_ = Command::Select;
-        } else if (const auto cell = cellAtPlace(at)) {
-            if (click == Input::mouse(sf::Mouse::Left)) asked_ = Command::PressPaint;
-            if (click == Input::mouse(sf::Mouse::Right)) asked_ = Command::PressRub;
+    std::optional<EditorAction> actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
+        const std::optional<int> index = paletteIndexAt(at);
+        if (index && click == Input::mouse(sf::Mouse::Left)) return EditorAction{Command::Select, 0, *index};
+        if (const auto cell = cellAtPlace(at)) {
+            if (click == Input::mouse(sf::Mouse::Left)) return EditorAction{Command::PressPaint, 0, *cell};
+            if (click == Input::mouse(sf::Mouse::Right)) return EditorAction{Command::PressRub, 0, *cell};
         }
-        return asked_ ? Action::EditorAction : Action::None;
+        return std::nullopt;
     }
 
-    // The pointer's place, for the press that follows it, and the drag under way.
+    // The drag under way follows the pointer.
     void pointAt(sf::Vector2f at, const KeyTargets&) override {
-        pointed_ = at;
         if (const auto cell = cellAtPlace(at)) editor::dragOverCell(*cell);
     }
 
     void releaseAt(Input, sf::Vector2f) override { editor::releaseMouse(); }
 
-    void perform(Action action, const KeyTargets&) override {
-        if (action != Action::EditorAction || !asked_) return;
-        const Command command = *asked_;
-        asked_.reset();
-        run(command);
+    void perform(EditorAction action, const KeyTargets&) override {
+        switch (action.command) {
+        case Command::Up: editor::moveCursor(Direction::Up); break;
+        case Command::Down: editor::moveCursor(Direction::Down); break;
+        case Command::Left: editor::moveCursor(Direction::Left); break;
+        case Command::Right: editor::moveCursor(Direction::Right); break;
+        case Command::Paint: editor::paintSelected(); break;
+        case Command::RubOut: editor::rubOut(); break;
+        case Command::Delete: editor::discard(); break;
+        case Command::Confirm: editor::confirm(); break;
+        case Command::Escape: editor::escape(); break;
+        case Command::Help: if (!editor::prompt()) showEditorHelp(); break;
+        case Command::Name: editor::askName(); break;
+        case Command::NameEn: editor::askNameEn(); break;
+        case Command::Moves: editor::askMoves(); break;
+        case Command::Play: editor::play(); break;
+        case Command::Pair: editor::pairAtCursor(); break;
+        case Command::Marks: editor::toggleMarks(); break;
+        case Command::Type: editor::typeCharacter(action.typed); break;
+        case Command::PressPaint:
+        case Command::PressRub: editor::pressOnCell(action.place, action.command == Command::PressRub); break;
+        case Command::Select: editor::select(paletteCode(action.place)); break;
+        }
     }
 
     void follow(const FrameInfo& info) override {
@@ -203,35 +218,6 @@ public:
     }
 
 private:
-    void run(Command command) {
-        switch (command) {
-        case Command::Up: editor::moveCursor(Direction::Up); break;
-        case Command::Down: editor::moveCursor(Direction::Down); break;
-        case Command::Left: editor::moveCursor(Direction::Left); break;
-        case Command::Right: editor::moveCursor(Direction::Right); break;
-        case Command::Paint: editor::paintSelected(); break;
-        case Command::RubOut: editor::rubOut(); break;
-        case Command::Delete: editor::discard(); break;
-        case Command::Confirm: editor::confirm(); break;
-        case Command::Escape: editor::escape(); break;
-        case Command::Help: if (!editor::prompt()) showEditorHelp(); break;
-        case Command::Name: editor::askName(); break;
-        case Command::NameEn: editor::askNameEn(); break;
-        case Command::Moves: editor::askMoves(); break;
-        case Command::Play: editor::play(); break;
-        case Command::Pair: editor::pairAtCursor(); break;
-        case Command::Marks: editor::toggleMarks(); break;
-        case Command::Type: editor::typeCharacter(typed_); break;
-        case Command::PressPaint:
-        case Command::PressRub:
-            if (const auto cell = cellAtPlace(pointed_)) editor::pressOnCell(*cell, command == Command::PressRub);
-            break;
-        case Command::Select:
-            if (const auto index = paletteIndexAt(pointed_)) editor::select(paletteCode(*index));
-            break;
-        }
-    }
-
     static std::optional<int> startCell(const LevelDraft& draft) {
         for (int cell = 0; cell < kCellCount; ++cell)
             if (draft.codeAt(cell) == tile::OccupiedFloor) return cell;
@@ -341,10 +327,6 @@ private:
         }
     }
 
-    // What the dispatcher asked about, for the perform that follows at once.
-    mutable std::optional<Command> asked_;
-    mutable char32_t typed_ = 0;
-    sf::Vector2f pointed_;
     TilePictures board_;
     TilePictures marks_;
     sf::RectangleShape block_;

@@ -1,27 +1,33 @@
 #include "app/editor/editor_testing.h"
 
 #include "app/editor/editor_session.h"
+#include "app/screens/acting_part.h"
 #include "player/level_flow.h"
 
 namespace velmora {
 namespace {
 
-class EditorTestingOverlay final : public ScreenPart {
+enum class TestingAction {
+    BackToEditor,
+    Wait,  // taken, and nothing done: a won level's fade runs to its end
+};
+
+class EditorTestingOverlay final : public ActingPart<TestingAction> {
 public:
     bool shownOver(const ScreenPart& screen) const override {
         return editor::isTesting() && screen.shownWhen(Screen::Play);
     }
 
-    Action actionFor(Input input, KeyboardLayout) const override {
+    std::optional<TestingAction> actionFor(Input input, KeyboardLayout) const override {
         const bool back = input == Input::key(sf::Keyboard::Escape) || input == Input::pad(PadButton::B) ||
                           input == Input::pad(PadButton::Start);
-        if (!back) return Action::None;
+        if (!back) return std::nullopt;
         // A won level's fade runs to its end, then the editor comes back by itself.
-        return completionFadeAlpha > 0 ? Action::Ignore : Action::EditorAction;
+        return completionFadeAlpha > 0 ? TestingAction::Wait : TestingAction::BackToEditor;
     }
 
-    void perform(Action action, const KeyTargets&) override {
-        if (action == Action::EditorAction) editor::endTest();
+    void perform(TestingAction action, const KeyTargets&) override {
+        if (action == TestingAction::BackToEditor) editor::endTest();
     }
 
     void addLayers(SceneDrawables&, const FrameInfo&, LayerSink&) override {}

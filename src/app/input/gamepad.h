@@ -1,13 +1,13 @@
 #pragma once
 // The gamepads as the game reads them: the library's joystick events (a button, an axis, a
 // pad plugged in or out) and the time, turned into presses of the game's pad buttons
-// (PadButton, app/key_bindings.h), which the screens bind like keys.
+// (PadButton, app/input/press.h), which the screens bind like keys.
 //
 // Buttons press once. The d-pad and the left stick give the four directions: past the dead
 // zone a direction presses once and then repeats while it is held, as a held key repeats;
 // back inside the dead zone, or with the pad unplugged, it stops. Nothing here touches a
 // device, so tests feed it events and times. Main thread only.
-#include "app/input/key_bindings.h"
+#include "app/input/press.h"
 
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Joystick.hpp>

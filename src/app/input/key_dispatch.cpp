@@ -10,27 +10,16 @@
 namespace velmora {
 namespace {
 
-Action actionOf(const ScreenPart& part, const Press& press) {
-    const KeyboardLayout layout = settings.keyboardLayout;
-    return press.at ? part.actionAt(press.input, *press.at, layout)
-                    : part.actionFor(press.input, layout);
-}
-
 // The topmost shown overlay that binds `press` takes it; false when none does.
 bool overlayTakes(const KeyTargets& targets, const Press& press) {
     const std::vector<ScreenPart*> shown = overlaysOver(shownScreen());
-    for (ScreenPart* overlay : shown | std::views::reverse) {
-        const Action action = actionOf(*overlay, press);
-        if (action == Action::None) continue;
-        overlay->perform(action, targets);
-        return true;
-    }
+    for (ScreenPart* overlay : shown | std::views::reverse)
+        if (overlay->take(press, settings.keyboardLayout, targets)) return true;
     return false;
 }
 
 void dispatchToScreen(const KeyTargets& targets, const Press& press) {
-    ScreenPart& screen = shownScreen();
-    screen.perform(actionOf(screen, press), targets);
+    shownScreen().take(press, settings.keyboardLayout, targets);
 }
 
 } // namespace
@@ -59,7 +48,7 @@ void handleText(const KeyTargets& targets, char32_t character) {
     ScreenPart& screen = shownScreen();
     const std::vector<ScreenPart*> shown = overlaysOver(screen);
     ScreenPart& topmost = shown.empty() ? screen : *shown.back();
-    if (topmost.readsText()) topmost.perform(actionOf(topmost, press), targets);
+    if (topmost.readsText()) topmost.take(press, settings.keyboardLayout, targets);
 }
 
 void handleRelease(const KeyTargets&, sf::Mouse::Button button, sf::Vector2f at) {

@@ -2,28 +2,13 @@
 // One handled input: a key, a mouse button or a gamepad button, and what it does on the
 // screen that is shown. The mouse's place is in scene units (the window's view already
 // applied), so every window size and view shows the same place.
-#include "app/input/key_bindings.h"
 #include "app/input/key_targets.h"
+#include "app/input/press.h"
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
-#include <optional>
-
 namespace velmora {
-
-// One press of the player: the input, and for a mouse button where it landed.
-struct Press {
-    Input input;
-    std::optional<sf::Vector2f> at;
-
-    static Press key(sf::Keyboard::Key key) { return {Input::key(key), std::nullopt}; }
-    static Press click(sf::Mouse::Button button, sf::Vector2f where) {
-        return {Input::mouse(button), where};
-    }
-    static Press pad(PadButton button) { return {Input::pad(button), std::nullopt}; }
-    static Press text(char32_t character) { return {Input::text(character), std::nullopt}; }
-};
 
 // The key on the screen shown, as its bindings say; the overlays are not asked.
 void dispatchKey(const KeyTargets& targets, sf::Keyboard::Key key);

@@ -10,42 +10,31 @@ namespace {
 
 using Key = sf::Keyboard::Key;
 
-// The game's own keys of each row, in the rows' order: both layouts, then the layout's.
-struct DefaultKeys {
-    std::array<Key, 2> both;
-    std::size_t bothCount;
-    std::optional<Key> azerty;
-    std::optional<Key> qwerty;
-    std::optional<PadButton> pad;
-};
-
-constexpr std::array<DefaultKeys, kControlCount> kDefaults{{
-    {{Key::Up}, 1, Key::Z, Key::W, PadButton::Up},
-    {{Key::Down, Key::S}, 2, {}, {}, PadButton::Down},
-    {{Key::Left}, 1, Key::Q, Key::A, PadButton::Left},
-    {{Key::Right, Key::D}, 2, {}, {}, PadButton::Right},
-    {{Key::R}, 1, {}, {}, PadButton::Back},
-    {{Key::K}, 1, {}, {}, {}},
-    {{Key::M}, 1, {}, {}, {}},
-    {{Key::Backspace, Key::U}, 2, {}, {}, PadButton::X},
-    {{Key::Y}, 1, {}, {}, {}},
-    {{Key::H}, 1, {}, {}, PadButton::Y},
-    {{Key::F1}, 1, {}, {}, {}},
-}};
-
-// What play keeps whatever the player binds: Escape and the pad's B and Start leave the
-// level; F11 is the window's.
-constexpr std::array kKeptKeys{Key::Escape, Key::F11};
-constexpr std::array kKeptButtons{PadButton::B, PadButton::Start};
+// What play keeps whatever the player binds: the fixed inputs that leave the level, and
+// F11, the window's.
+bool keptByGame(Input input) {
+    if (input == Input::key(Key::F11)) return true;
+    return std::any_of(kPlayFixedBindings.begin(), kPlayFixedBindings.end(),
+                       [input](const auto& binding) { return binding.input == input; });
+}
 
 Controls controls;
 
+// The game's own keys of the row's action with `layout`, in play's order.
 std::vector<Key> defaultKeys(std::size_t row, KeyboardLayout layout) {
-    const DefaultKeys& d = kDefaults[row];
-    std::vector<Key> keys(d.both.begin(), d.both.begin() + static_cast<std::ptrdiff_t>(d.bothCount));
-    const std::optional<Key> own = layout == KeyboardLayout::Azerty ? d.azerty : d.qwerty;
-    if (own) keys.push_back(*own);
+    std::vector<Key> keys;
+    for (const auto& binding : kPlayOwnBindings)
+        if (binding.action == kControlRows[row].action && binding.input.device == Input::Device::Keyboard &&
+            binding.belongsTo(layout))
+            keys.push_back(static_cast<Key>(binding.input.code));
     return keys;
+}
+
+std::optional<PadButton> defaultPad(std::size_t row) {
+    for (const auto& binding : kPlayOwnBindings)
+        if (binding.action == kControlRows[row].action && binding.input.device == Input::Device::Gamepad)
+            return static_cast<PadButton>(binding.input.code);
+    return std::nullopt;
 }
 
 bool boundByPlayer(const Controls& c, Key key) {
@@ -89,25 +78,22 @@ std::vector<Key> keysOf(const Controls& c, std::size_t row, KeyboardLayout layou
 
 std::optional<PadButton> padOf(const Controls& c, std::size_t row) {
     if (c.pad[row]) return c.pad[row];
-    const std::optional<PadButton> own = kDefaults[row].pad;
+    const std::optional<PadButton> own = defaultPad(row);
     if (own && boundByPlayer(c, *own)) return std::nullopt;
     return own;
 }
 
-Action controlledAction(const Controls& c, Input input, KeyboardLayout layout) {
+std::optional<PlayAction> controlledAction(const Controls& c, Input input, KeyboardLayout layout) {
     const std::optional<std::size_t> row = rowDoing(c, input, layout);
-    return row ? kControlRows[*row].action : Action::None;
+    if (!row) return std::nullopt;
+    return kControlRows[*row].action;
 }
 
 std::optional<BindRefusal> bindRefusal(const Controls& c, std::size_t row, Input input, KeyboardLayout layout) {
     if (input.device == Input::Device::Keyboard) {
-        const auto key = static_cast<Key>(input.code);
-        if (!keyWord(key) || std::find(kKeptKeys.begin(), kKeptKeys.end(), key) != kKeptKeys.end())
-            return BindRefusal{};
+        if (!keyWord(static_cast<Key>(input.code)) || keptByGame(input)) return BindRefusal{};
     } else if (input.device == Input::Device::Gamepad) {
-        const auto button = static_cast<PadButton>(input.code);
-        if (std::find(kKeptButtons.begin(), kKeptButtons.end(), button) != kKeptButtons.end())
-            return BindRefusal{};
+        if (keptByGame(input)) return BindRefusal{};
     } else {
         return BindRefusal{};
     }

@@ -9,8 +9,10 @@
 //   undo pad A
 //
 // Escape (and the pad's B and Start) leave the level and stay as they are, and so do the
-// keys of every other screen. Main thread only.
-#include "app/input/key_bindings.h"
+// keys of every other screen. Play's actions and the game's own inputs for them:
+// app/screens/play_bindings.h. Main thread only.
+#include "app/input/press.h"
+#include "app/screens/play_bindings.h"
 #include "player/settings.h"
 
 #include <SFML/Window/Keyboard.hpp>
@@ -25,24 +27,24 @@
 namespace velmora {
 
 struct ControlRow {
-    Action action;
+    PlayAction action;
     std::string_view name;  // in controls.sav
     const char* french;     // the options screen's line (Windows-1252)
     const char* english;
 };
 
 inline constexpr std::array kControlRows{
-    ControlRow{Action::MoveUp, "move-up", "Monter", "Move up"},
-    ControlRow{Action::MoveDown, "move-down", "Descendre", "Move down"},
-    ControlRow{Action::MoveLeft, "move-left", "Aller \xE0 gauche", "Move left"},
-    ControlRow{Action::MoveRight, "move-right", "Aller \xE0 droite", "Move right"},
-    ControlRow{Action::RestartLevel, "restart", "Recommencer", "Restart"},
-    ControlRow{Action::SkipLevel, "skip", "Passer le niveau", "Skip the level"},
-    ControlRow{Action::ToggleMute, "mute", "Couper le son", "Sound on / off"},
-    ControlRow{Action::Undo, "undo", "Annuler", "Undo"},
-    ControlRow{Action::Redo, "redo", "Refaire", "Redo"},
-    ControlRow{Action::Hint, "hint", "Indice", "Hint"},
-    ControlRow{Action::ShowLegend, "legend", "L\xE9gende", "Legend"},
+    ControlRow{PlayAction::MoveUp, "move-up", "Monter", "Move up"},
+    ControlRow{PlayAction::MoveDown, "move-down", "Descendre", "Move down"},
+    ControlRow{PlayAction::MoveLeft, "move-left", "Aller \xE0 gauche", "Move left"},
+    ControlRow{PlayAction::MoveRight, "move-right", "Aller \xE0 droite", "Move right"},
+    ControlRow{PlayAction::RestartLevel, "restart", "Recommencer", "Restart"},
+    ControlRow{PlayAction::SkipLevel, "skip", "Passer le niveau", "Skip the level"},
+    ControlRow{PlayAction::ToggleMute, "mute", "Couper le son", "Sound on / off"},
+    ControlRow{PlayAction::Undo, "undo", "Annuler", "Undo"},
+    ControlRow{PlayAction::Redo, "redo", "Refaire", "Redo"},
+    ControlRow{PlayAction::Hint, "hint", "Indice", "Hint"},
+    ControlRow{PlayAction::ShowLegend, "legend", "L\xE9gende", "Legend"},
 };
 inline constexpr std::size_t kControlCount = kControlRows.size();
 
@@ -57,9 +59,9 @@ struct Controls {
 std::vector<sf::Keyboard::Key> keysOf(const Controls& controls, std::size_t row, KeyboardLayout layout);
 std::optional<PadButton> padOf(const Controls& controls, std::size_t row);
 
-// The action of play an input does with these controls; Action::None for inputs they leave
-// to play's fixed keys.
-Action controlledAction(const Controls& controls, Input input, KeyboardLayout layout);
+// The action of play an input does with these controls; nothing for inputs they leave to
+// play's fixed keys.
+std::optional<PlayAction> controlledAction(const Controls& controls, Input input, KeyboardLayout layout);
 
 // Why `input` cannot be bound to the action of `row`: it is kept by the game (Escape, F11,
 // the pad's B and Start), it has no name, or another action of play has it (that action's

@@ -1,7 +1,7 @@
 #pragma once
 // The names of the keys and pad buttons a player may bind in play: one word each in
 // controls.sav, and how the options screen writes them. Main thread only.
-#include "app/input/key_bindings.h"
+#include "app/input/press.h"
 #include "player/settings.h"
 
 #include <SFML/Window/Keyboard.hpp>

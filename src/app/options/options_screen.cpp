@@ -1,5 +1,6 @@
 #include "app/options/options_screen.h"
 
+#include "app/input/key_bindings.h"
 #include "app/sound/audio.h"
 #include "app/options/controls.h"
 #include "app/options/extras_file.h"
@@ -19,20 +20,20 @@ namespace {
 using Key = sf::Keyboard::Key;
 
 constexpr std::array kBindings{
-    bothLayouts(Key::Return, Action::ActivateEntry),
-    bothLayouts(Key::Escape, Action::BackToMenu),
-    bothLayouts(Key::M, Action::ToggleMute),
-    bothLayouts(Key::Up, Action::CursorUp),
-    bothLayouts(Key::Down, Action::CursorDown),
-    bothLayouts(Key::Left, Action::PreviousPage),
-    bothLayouts(Key::Right, Action::NextPage),
-    onPad(PadButton::A, Action::ActivateEntry),
-    onPad(PadButton::B, Action::BackToMenu),
-    onPad(PadButton::Start, Action::BackToMenu),
-    onPad(PadButton::Up, Action::CursorUp),
-    onPad(PadButton::Down, Action::CursorDown),
-    onPad(PadButton::Left, Action::PreviousPage),
-    onPad(PadButton::Right, Action::NextPage),
+    bothLayouts(Key::Return, OptionsAction::ActivateEntry),
+    bothLayouts(Key::Escape, OptionsAction::BackToMenu),
+    bothLayouts(Key::M, OptionsAction::ToggleMute),
+    bothLayouts(Key::Up, OptionsAction::CursorUp),
+    bothLayouts(Key::Down, OptionsAction::CursorDown),
+    bothLayouts(Key::Left, OptionsAction::PreviousPage),
+    bothLayouts(Key::Right, OptionsAction::NextPage),
+    onPad(PadButton::A, OptionsAction::ActivateEntry),
+    onPad(PadButton::B, OptionsAction::BackToMenu),
+    onPad(PadButton::Start, OptionsAction::BackToMenu),
+    onPad(PadButton::Up, OptionsAction::CursorUp),
+    onPad(PadButton::Down, OptionsAction::CursorDown),
+    onPad(PadButton::Left, OptionsAction::PreviousPage),
+    onPad(PadButton::Right, OptionsAction::NextPage),
 };
 
 enum class Page { Extras, Controls };
@@ -162,24 +163,24 @@ void turnTo(Page page) {
     say({}, false);
 }
 
-class OptionsScreen final : public ScreenPart {
+class OptionsScreen final : public ActingPart<OptionsAction> {
 public:
     void build(const Scene& scene) override { font_ = &scene.gameFont; }
 
     bool shownWhen(Screen named) const override { return state.open && named == Screen::Menu; }
 
-    Action actionFor(Input input, KeyboardLayout layout) const override {
+    std::optional<OptionsAction> actionFor(Input input, KeyboardLayout layout) const override {
         return actionIn(kBindings, input, layout);
     }
 
     // A click on a line changes it (pointing has picked it), one on a tab turns to it, one
     // anywhere else goes back to the menu.
-    Action actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
-        if (click != Input::mouse(sf::Mouse::Left)) return Action::None;
-        if (optionsRowAt(at.x, at.y, lineCount(state.page))) return Action::ActivateEntry;
+    std::optional<OptionsAction> actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
+        if (click != Input::mouse(sf::Mouse::Left)) return std::nullopt;
+        if (optionsRowAt(at.x, at.y, lineCount(state.page))) return OptionsAction::ActivateEntry;
         if (const std::optional<std::size_t> tab = optionsTabAt(at.x, at.y))
-            return *tab == 0 ? Action::PreviousPage : Action::NextPage;
-        return Action::BackToMenu;
+            return *tab == 0 ? OptionsAction::PreviousPage : OptionsAction::NextPage;
+        return OptionsAction::BackToMenu;
     }
 
     void pointAt(sf::Vector2f at, const KeyTargets&) override {
@@ -194,23 +195,22 @@ public:
         return true;
     }
 
-    void perform(Action action, const KeyTargets& targets) override {
+    void perform(OptionsAction action, const KeyTargets& targets) override {
         const std::size_t last = lineCount(state.page) - 1;
         switch (action) {
-        case Action::ActivateEntry:
+        case OptionsAction::ActivateEntry:
             say({}, false);
             if (state.page == Page::Extras)
                 changeExtra(picked());
             else
                 changeControl(picked());
             break;
-        case Action::BackToMenu: state = {}; break;
-        case Action::ToggleMute: toggleMute(targets.audio); break;
-        case Action::CursorUp: picked() = picked() == 0 ? last : picked() - 1; break;
-        case Action::CursorDown: picked() = picked() == last ? 0 : picked() + 1; break;
-        case Action::PreviousPage: turnTo(Page::Extras); break;
-        case Action::NextPage: turnTo(Page::Controls); break;
-        default: break;
+        case OptionsAction::BackToMenu: state = {}; break;
+        case OptionsAction::ToggleMute: toggleMute(targets.audio); break;
+        case OptionsAction::CursorUp: picked() = picked() == 0 ? last : picked() - 1; break;
+        case OptionsAction::CursorDown: picked() = picked() == last ? 0 : picked() + 1; break;
+        case OptionsAction::PreviousPage: turnTo(Page::Extras); break;
+        case OptionsAction::NextPage: turnTo(Page::Controls); break;
         }
     }
 
@@ -253,7 +253,7 @@ void readOptionFiles() {
     readControlsFile();
 }
 
-ScreenPart& optionsScreen() {
+ActingPart<OptionsAction>& optionsScreen() {
     static OptionsScreen screen;
     return screen;
 }

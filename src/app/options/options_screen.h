@@ -4,9 +4,19 @@
 // Return, a click or the pad's A changes the picked line; Left and Right turn between the
 // two pages; Escape, B or a click off the lines goes back to the menu; M mutes. While open
 // it stands in the menu's place. Main thread only.
-#include "app/screens/screen_part.h"
+#include "app/screens/acting_part.h"
 
 namespace velmora {
+
+enum class OptionsAction {
+    ActivateEntry,  // changes the picked line
+    BackToMenu,
+    ToggleMute,
+    CursorUp,
+    CursorDown,
+    PreviousPage,   // the extras
+    NextPage,       // the controls
+};
 
 void openOptions();
 bool optionsOpen();
@@ -14,6 +24,6 @@ bool optionsOpen();
 // Start-up: the extras and the controls as their files say.
 void readOptionFiles();
 
-ScreenPart& optionsScreen();
+ActingPart<OptionsAction>& optionsScreen();
 
 } // namespace velmora

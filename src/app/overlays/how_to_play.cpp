@@ -3,6 +3,7 @@
 #include "app/options/controls.h"
 #include "app/options/extras.h"
 #include "app/options/key_names.h"
+#include "app/screens/acting_part.h"
 #include "core/game_state.h"
 #include "files/kept_file.h"
 #include "player/level_flow.h"
@@ -95,7 +96,9 @@ namespace {
 // Over the board, clear of the level name, number and help line.
 const sf::FloatRect kHowToPlayBox{130.f, 130.f, 700.f, 330.f};
 
-class HowToPlayOverlay final : public ScreenPart {
+enum class HowToPlayAction { Close };
+
+class HowToPlayOverlay final : public ActingPart<HowToPlayAction> {
 public:
     // Unasked only as an extra the player switched on.
     void follow(const FrameInfo& info) override {
@@ -109,10 +112,11 @@ public:
 
     // Asked for from the legend, any key closes it and goes no further. Shown by itself on
     // a first level, it takes no key: the press plays on, and closes it.
-    Action actionFor(Input, KeyboardLayout) const override {
-        return asked ? Action::CloseOverlay : Action::None;
+    std::optional<HowToPlayAction> actionFor(Input, KeyboardLayout) const override {
+        if (!asked) return std::nullopt;
+        return HowToPlayAction::Close;
     }
-    void perform(Action, const KeyTargets&) override { hideHowToPlay(); }
+    void perform(HowToPlayAction, const KeyTargets&) override { hideHowToPlay(); }
     void pressGoesBy() override {
         if (!asked) hideHowToPlay();
     }

@@ -3,6 +3,7 @@
 #include "app/overlays/how_to_play.h"
 #include "app/overlays/legend_rows.h"
 #include "app/options/controls.h"
+#include "app/screens/acting_part.h"
 #include "app/overlays/overlay_wording.h"
 #include "core/game_state.h"
 #include "core/tiles/tile_kinds.h"
@@ -38,21 +39,23 @@ void buildLegend(Scene& scene) {
                        countdown ? std::optional<LegendGap>(countdownGap(scene)) : std::nullopt);
 }
 
-class LegendOverlay final : public ScreenPart {
+enum class LegendAction { Close, CloseForHowToPlay };
+
+class LegendOverlay final : public ActingPart<LegendAction> {
 public:
     bool shownOver(const ScreenPart&) const override { return legend.shown; }
 
     // Any key, click or pad button closes it, and goes no further: the level underneath
     // never sees it. The legend's key (F1) turns it into how to play. The mute key (M) is
     // not taken: it mutes in every screen, so it reaches play and the legend stays.
-    Action actionFor(Input input, KeyboardLayout layout) const override {
-        const Action inPlay = controlledAction(currentControls(), input, layout);
-        if (inPlay == Action::ToggleMute) return Action::None;
-        return inPlay == Action::ShowLegend ? Action::ShowHowToPlay : Action::CloseOverlay;
+    std::optional<LegendAction> actionFor(Input input, KeyboardLayout layout) const override {
+        const std::optional<PlayAction> inPlay = controlledAction(currentControls(), input, layout);
+        if (inPlay == PlayAction::ToggleMute) return std::nullopt;
+        return inPlay == PlayAction::ShowLegend ? LegendAction::CloseForHowToPlay : LegendAction::Close;
     }
-    void perform(Action action, const KeyTargets&) override {
+    void perform(LegendAction action, const KeyTargets&) override {
         hideLegend();
-        if (action == Action::ShowHowToPlay) showHowToPlay();
+        if (action == LegendAction::CloseForHowToPlay) showHowToPlay();
     }
 
     // The legend belongs to the level in play: a fade, the menu or another level closes it.

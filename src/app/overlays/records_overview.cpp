@@ -1,5 +1,7 @@
 #include "app/overlays/records_overview.h"
 
+#include "app/input/key_bindings.h"
+#include "app/screens/acting_part.h"
 #include "app/sound/audio.h"
 #include "app/overlays/level_won.h"
 #include "app/overlays/overlay_wording.h"
@@ -21,19 +23,27 @@ using Key = sf::Keyboard::Key;
 
 constexpr auto kRowsPerPage = static_cast<int32_t>(kRecordsRowsPerPage);
 
+enum class OverviewAction {
+    Close,
+    ToggleMute,
+    PreviousPage,
+    NextPage,
+    Drop,  // taken, and nothing done: the selection underneath never sees it
+};
+
 // Tab or Escape closes it (a pad's B or Start, as Escape); the arrows turn its pages; M
 // mutes as everywhere. Every other key is taken and does nothing: the selection under the
 // panel stays as it is. A click closes it, as it closes every overlay.
 constexpr std::array kBindings{
-    bothLayouts(Key::Tab, Action::CloseOverlay),
-    bothLayouts(Key::Escape, Action::CloseOverlay),
-    bothLayouts(Key::M, Action::ToggleMute),
-    bothLayouts(Key::Left, Action::PreviousPage),
-    bothLayouts(Key::Right, Action::NextPage),
-    onPad(PadButton::B, Action::CloseOverlay),
-    onPad(PadButton::Start, Action::CloseOverlay),
-    onPad(PadButton::Left, Action::PreviousPage),
-    onPad(PadButton::Right, Action::NextPage),
+    bothLayouts(Key::Tab, OverviewAction::Close),
+    bothLayouts(Key::Escape, OverviewAction::Close),
+    bothLayouts(Key::M, OverviewAction::ToggleMute),
+    bothLayouts(Key::Left, OverviewAction::PreviousPage),
+    bothLayouts(Key::Right, OverviewAction::NextPage),
+    onPad(PadButton::B, OverviewAction::Close),
+    onPad(PadButton::Start, OverviewAction::Close),
+    onPad(PadButton::Left, OverviewAction::PreviousPage),
+    onPad(PadButton::Right, OverviewAction::NextPage),
 };
 
 std::optional<int32_t> fewestMovesOf(int32_t level) {
@@ -49,7 +59,7 @@ struct OverviewState {
     std::optional<RecordsPanelContents> shown;  // what the panel was last laid out with
 } overview;
 
-class RecordsOverview final : public ScreenPart {
+class RecordsOverview final : public ActingPart<OverviewAction> {
 public:
     void build(const Scene& scene) override { font_ = &scene.gameFont; }
 
@@ -57,20 +67,19 @@ public:
         return overview.open && shown.shownWhen(Screen::Selection);
     }
 
-    Action actionFor(Input input, KeyboardLayout layout) const override {
-        if (input.device == Input::Device::Mouse) return Action::CloseOverlay;
-        const Action action = actionIn(kBindings, input, layout);
-        return action == Action::None ? Action::Ignore : action;
+    std::optional<OverviewAction> actionFor(Input input, KeyboardLayout layout) const override {
+        if (input.device == Input::Device::Mouse) return OverviewAction::Close;
+        return actionIn(kBindings, input, layout).value_or(OverviewAction::Drop);
     }
 
-    void perform(Action action, const KeyTargets& targets) override {
+    void perform(OverviewAction action, const KeyTargets& targets) override {
         const int last = recordsPageCount(selectionLimit()) - 1;
         switch (action) {
-        case Action::CloseOverlay: overview = {}; break;
-        case Action::ToggleMute: toggleMute(targets.audio); break;
-        case Action::PreviousPage: overview.page = std::max(0, overview.page - 1); break;
-        case Action::NextPage: overview.page = std::min(last, overview.page + 1); break;
-        default: break;
+        case OverviewAction::Close: overview = {}; break;
+        case OverviewAction::ToggleMute: toggleMute(targets.audio); break;
+        case OverviewAction::PreviousPage: overview.page = std::max(0, overview.page - 1); break;
+        case OverviewAction::NextPage: overview.page = std::min(last, overview.page + 1); break;
+        case OverviewAction::Drop: break;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "app/screens/menu_screen.h"
 
 #include "app/custom_levels/custom_levels_screen.h"
+#include "app/input/key_bindings.h"
 #include "app/screens/menu.h"
 #include "app/options/options_screen.h"
 #include "player/progress.h"
@@ -15,21 +16,21 @@ namespace {
 using Key = sf::Keyboard::Key;
 
 constexpr std::array kBindings{
-    bothLayouts(Key::Return, Action::ActivateEntry),
-    bothLayouts(Key::M, Action::ToggleMute),
-    bothLayouts(Key::Escape, Action::ResumeAtProgress),
-    bothLayouts(Key::Down, Action::CursorDown),
-    bothLayouts(Key::Up, Action::CursorUp),
+    bothLayouts(Key::Return, MenuAction::ActivateEntry),
+    bothLayouts(Key::M, MenuAction::ToggleMute),
+    bothLayouts(Key::Escape, MenuAction::ResumeAtProgress),
+    bothLayouts(Key::Down, MenuAction::CursorDown),
+    bothLayouts(Key::Up, MenuAction::CursorUp),
     // The custom levels, on a key the menu leaves unused; the menu draws nothing of them.
-    bothLayouts(Key::F2, Action::ShowCustomLevels),
+    bothLayouts(Key::F2, MenuAction::ShowCustomLevels),
     // The options, on another such key.
-    bothLayouts(Key::F3, Action::ShowOptions),
+    bothLayouts(Key::F3, MenuAction::ShowOptions),
     // A gamepad: A as Return, B and Start as Escape, the d-pad and the stick as the arrows.
-    onPad(PadButton::A, Action::ActivateEntry),
-    onPad(PadButton::B, Action::ResumeAtProgress),
-    onPad(PadButton::Start, Action::ResumeAtProgress),
-    onPad(PadButton::Down, Action::CursorDown),
-    onPad(PadButton::Up, Action::CursorUp),
+    onPad(PadButton::A, MenuAction::ActivateEntry),
+    onPad(PadButton::B, MenuAction::ResumeAtProgress),
+    onPad(PadButton::Start, MenuAction::ResumeAtProgress),
+    onPad(PadButton::Down, MenuAction::CursorDown),
+    onPad(PadButton::Up, MenuAction::CursorUp),
 };
 
 // Shown on entry 1 in both languages once a level was reached.
@@ -43,19 +44,19 @@ void playIfAsked(const KeyTargets& targets, MenuOutcome outcome) {
     if (outcome == MenuOutcome::PlaySelectSound) playSelectSound(targets.audio);
 }
 
-class MenuScreen final : public ScreenPart {
+class MenuScreen final : public ActingPart<MenuAction> {
 public:
     bool shownWhen(Screen named) const override { return named == Screen::Menu; }
 
-    Action actionFor(Input input, KeyboardLayout layout) const override {
+    std::optional<MenuAction> actionFor(Input input, KeyboardLayout layout) const override {
         return actionIn(kBindings, input, layout);
     }
 
     // A left click on an entry carries it out as Return does: pointing at it has already
     // highlighted it (handlePress points before it dispatches).
-    Action actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
-        if (click != Input::mouse(sf::Mouse::Left) || !menuEntryAt(at)) return Action::None;
-        return Action::ActivateEntry;
+    std::optional<MenuAction> actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
+        if (click != Input::mouse(sf::Mouse::Left) || !menuEntryAt(at)) return std::nullopt;
+        return MenuAction::ActivateEntry;
     }
 
     // The entry under the pointer is highlighted as Up and Down would, with their sound,
@@ -65,18 +66,17 @@ public:
             playIfAsked(targets, pointMenuCursorAt(*entry));
     }
 
-    void perform(Action action, const KeyTargets& targets) override {
+    void perform(MenuAction action, const KeyTargets& targets) override {
         switch (action) {
-        case Action::ActivateEntry:
+        case MenuAction::ActivateEntry:
             if (activateMenuEntry(targets.windowSize) == MenuOutcome::Quit) targets.quit();
             break;
-        case Action::ToggleMute: toggleMute(targets.audio); break;
-        case Action::ResumeAtProgress: quickResume(); break;
-        case Action::CursorUp: playIfAsked(targets, moveMenuCursorUp()); break;
-        case Action::CursorDown: playIfAsked(targets, moveMenuCursorDown()); break;
-        case Action::ShowCustomLevels: openCustomLevels(); break;
-        case Action::ShowOptions: openOptions(); break;
-        default: break;
+        case MenuAction::ToggleMute: toggleMute(targets.audio); break;
+        case MenuAction::ResumeAtProgress: quickResume(); break;
+        case MenuAction::CursorUp: playIfAsked(targets, moveMenuCursorUp()); break;
+        case MenuAction::CursorDown: playIfAsked(targets, moveMenuCursorDown()); break;
+        case MenuAction::ShowCustomLevels: openCustomLevels(); break;
+        case MenuAction::ShowOptions: openOptions(); break;
         }
     }
 
@@ -98,7 +98,7 @@ public:
 
 } // namespace
 
-ScreenPart& menuScreen() {
+ActingPart<MenuAction>& menuScreen() {
     static MenuScreen screen;
     return screen;
 }

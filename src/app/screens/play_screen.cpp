@@ -12,77 +12,66 @@
 #include "player/level_flow.h"
 #include "render/panels/hud_text.h"
 
-#include <array>
+#include <optional>
 
 namespace velmora {
 namespace {
 
-using Key = sf::Keyboard::Key;
-
-// Escape leaves the level, as the pad's B and Start do; every other key of play is one
-// the player may bind anew (app/options/controls.h), the game's own until then: the
-// arrows and the layout's letters move, R restarts, K skips, M mutes, and the aids
-// (Backspace, U, Y, H) and the legend (F1) sit on keys the game leaves unused.
-constexpr std::array kFixedBindings{
-    bothLayouts(Key::Escape, Action::LeaveLevel),
-    onPad(PadButton::B, Action::LeaveLevel),
-    onPad(PadButton::Start, Action::LeaveLevel),
-};
-
 // A left click on a cell in the block's row or column: the move of the direction key
 // towards it (one move, however far the cell). Anywhere else, nothing.
-Action moveTowards(sf::Vector2f at) {
-    if (at.x < 0.f || at.y < 0.f) return Action::None;
+std::optional<PlayAction> moveTowards(sf::Vector2f at) {
+    if (at.x < 0.f || at.y < 0.f) return std::nullopt;
     const auto column = static_cast<int>(at.x) / kTileSize;
     const auto row = static_cast<int>(at.y) / kTileSize;
-    if (column >= kColumns || row >= kRows) return Action::None;
+    if (column >= kColumns || row >= kRows) return std::nullopt;
     const int32_t block = playerCell.load();
     const int blockColumn = columnOf(block);
     const int blockRow = rowOf(block);
     if (row == blockRow && column != blockColumn)
-        return column < blockColumn ? Action::MoveLeft : Action::MoveRight;
+        return column < blockColumn ? PlayAction::MoveLeft : PlayAction::MoveRight;
     if (column == blockColumn && row != blockRow)
-        return row < blockRow ? Action::MoveUp : Action::MoveDown;
-    return Action::None;
+        return row < blockRow ? PlayAction::MoveUp : PlayAction::MoveDown;
+    return std::nullopt;
 }
 
-class PlayScreen final : public ScreenPart {
+class PlayScreen final : public ActingPart<PlayAction> {
 public:
     bool shownWhen(Screen named) const override { return named == Screen::Play; }
 
-    Action actionFor(Input input, KeyboardLayout layout) const override {
-        const Action controlled = controlledAction(currentControls(), input, layout);
-        return controlled != Action::None ? controlled : actionIn(kFixedBindings, input, layout);
+    // The player's bindings, else the game's own (app/options/controls.h), then the fixed ones.
+    std::optional<PlayAction> actionFor(Input input, KeyboardLayout layout) const override {
+        if (const std::optional<PlayAction> controlled = controlledAction(currentControls(), input, layout))
+            return controlled;
+        return actionIn(kPlayFixedBindings, input, layout);
     }
 
     // Left: a move towards the cell clicked; right: undo, as Backspace.
-    Action actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
+    std::optional<PlayAction> actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
         if (click == Input::mouse(sf::Mouse::Left)) return moveTowards(at);
-        if (click == Input::mouse(sf::Mouse::Right)) return Action::Undo;
-        return Action::None;
+        if (click == Input::mouse(sf::Mouse::Right)) return PlayAction::Undo;
+        return std::nullopt;
     }
 
     // requestMove checks the move guards itself (moves left, moves enabled, the board's
     // edge), so a move key only has to say which way; the aids follow the move.
-    void perform(Action action, const KeyTargets& targets) override {
+    void perform(PlayAction action, const KeyTargets& targets) override {
         switch (action) {
-        case Action::ToggleMute: toggleMute(targets.audio); break;
-        case Action::LeaveLevel: leaveLevelToMenu(); break;
-        case Action::RestartLevel: resetLevel(); break;
-        case Action::SkipLevel: requestSkip(); break;
-        case Action::MoveDown: aids::playMove(Direction::Down); break;
-        case Action::MoveUp: aids::playMove(Direction::Up); break;
-        case Action::MoveRight: aids::playMove(Direction::Right); break;
-        case Action::MoveLeft: aids::playMove(Direction::Left); break;
-        case Action::Undo:
+        case PlayAction::ToggleMute: toggleMute(targets.audio); break;
+        case PlayAction::LeaveLevel: leaveLevelToMenu(); break;
+        case PlayAction::RestartLevel: resetLevel(); break;
+        case PlayAction::SkipLevel: requestSkip(); break;
+        case PlayAction::MoveDown: aids::playMove(Direction::Down); break;
+        case PlayAction::MoveUp: aids::playMove(Direction::Up); break;
+        case PlayAction::MoveRight: aids::playMove(Direction::Right); break;
+        case PlayAction::MoveLeft: aids::playMove(Direction::Left); break;
+        case PlayAction::Undo:
             if (aids::undo() == aids::UndoOutcome::Undone) playActionCue(targets.audio, ActionSound::Undo);
             break;
-        case Action::Redo:
+        case PlayAction::Redo:
             if (aids::redo() == aids::RedoOutcome::Redone) playActionCue(targets.audio, ActionSound::Step);
             break;
-        case Action::Hint: aids::askForHint(); break;
-        case Action::ShowLegend: showLegend(); break;
-        default: break;
+        case PlayAction::Hint: aids::askForHint(); break;
+        case PlayAction::ShowLegend: showLegend(); break;
         }
     }
 
@@ -101,7 +90,7 @@ public:
 
 } // namespace
 
-ScreenPart& playScreen() {
+ActingPart<PlayAction>& playScreen() {
     static PlayScreen screen;
     return screen;
 }

@@ -1,9 +1,12 @@
 #pragma once
-// A screen or an overlay as one part: which inputs it binds and what they do, what it
+// A screen or an overlay as one part: which inputs it takes and what they do, what it
 // updates once per frame, and what it draws. The main loop knows screens only through
-// this; app/screens.cpp lists them. Main thread only.
-#include "app/input/key_bindings.h"
+// this; app/screens/screens.cpp lists them. What a part's inputs ask for is its own type
+// (app/screens/acting_part.h): nothing here grows with a new screen. Main thread only.
 #include "app/input/key_targets.h"
+#include "app/input/press.h"
+#include "core/game_state.h"
+#include "player/settings.h"
 #include "render/frame.h"
 #include "render/board/scene.h"
 
@@ -27,14 +30,10 @@ public:
     // pixels).
     virtual bool hidesEverythingUnder() const { return false; }
 
-    // The part's bindings: the action of `input`, Action::None when it has none. An overlay
-    // that binds an input takes it from the screen underneath.
-    virtual Action actionFor(Input, KeyboardLayout) const { return Action::None; }
-    // A mouse button pressed at `at` (scene units): the action of a click there. A part
-    // that reads no places takes a click as it takes any other input.
-    virtual Action actionAt(Input click, sf::Vector2f /*at*/, KeyboardLayout layout) const {
-        return actionFor(click, layout);
-    }
+    // A press (for a mouse button, with where it landed): a part that binds it carries out
+    // what it binds it to and says true. An overlay that takes a press takes it from the
+    // parts underneath.
+    virtual bool take(const Press&, KeyboardLayout, const KeyTargets&) { return false; }
     // The pointer moved to `at` (scene units), or a button was pressed there: a part that
     // highlights what is under the pointer does it here. Not an input press: no cool-down.
     virtual void pointAt(sf::Vector2f /*at*/, const KeyTargets&) {}
@@ -46,8 +45,6 @@ public:
     virtual bool coolsDown() const { return true; }
     // A mouse button let go at `at` (scene units), on the shown screen: a drag ends.
     virtual void releaseAt(Input /*button*/, sf::Vector2f /*at*/) {}
-    // Carries out one of its own actions; the guards of each action are in what it calls.
-    virtual void perform(Action, const KeyTargets&) {}
     // A part waiting for any one input (a key to bind) takes it whole here, before any
     // binding is asked; false when it waits for none.
     virtual bool capture(Input, const KeyTargets&) { return false; }

@@ -1,5 +1,6 @@
 #include "app/screens/selection_screen.h"
 
+#include "app/input/key_bindings.h"
 #include "app/overlays/records_overview.h"
 #include "player/level_flow.h"
 #include "player/selection.h"
@@ -16,17 +17,17 @@ using Key = sf::Keyboard::Key;
 
 // Only the arrow keys step the choice; the move letters of play do nothing here.
 constexpr std::array kBindings{
-    bothLayouts(Key::Return, Action::StartLevel),
-    bothLayouts(Key::M, Action::ToggleMute),
-    bothLayouts(Key::Left, Action::PreviousLevel),
-    bothLayouts(Key::Right, Action::NextLevel),
-    bothLayouts(Key::K, Action::SkipLevel),
+    bothLayouts(Key::Return, SelectionAction::StartLevel),
+    bothLayouts(Key::M, SelectionAction::ToggleMute),
+    bothLayouts(Key::Left, SelectionAction::PreviousLevel),
+    bothLayouts(Key::Right, SelectionAction::NextLevel),
+    bothLayouts(Key::K, SelectionAction::SkipLevel),
     // A gamepad: A as Return, the d-pad and the stick as the arrows.
-    onPad(PadButton::A, Action::StartLevel),
-    onPad(PadButton::Left, Action::PreviousLevel),
-    onPad(PadButton::Right, Action::NextLevel),
+    onPad(PadButton::A, SelectionAction::StartLevel),
+    onPad(PadButton::Left, SelectionAction::PreviousLevel),
+    onPad(PadButton::Right, SelectionAction::NextLevel),
     // The records overview, on a key the selection leaves unused.
-    bothLayouts(Key::Tab, Action::ShowRecords),
+    bothLayouts(Key::Tab, SelectionAction::ShowRecords),
 };
 
 // Where a click steps the choice: around each arrow as it rests at (130..170, 45..85) and
@@ -35,30 +36,29 @@ constexpr std::array kBindings{
 const sf::FloatRect kLeftArrowArea{105.f, 30.f, 95.f, 70.f};
 const sf::FloatRect kRightArrowArea{760.f, 30.f, 95.f, 70.f};
 
-class SelectionScreen final : public ScreenPart {
+class SelectionScreen final : public ActingPart<SelectionAction> {
 public:
     bool shownWhen(Screen named) const override { return named == Screen::Selection; }
 
-    Action actionFor(Input input, KeyboardLayout layout) const override {
+    std::optional<SelectionAction> actionFor(Input input, KeyboardLayout layout) const override {
         return actionIn(kBindings, input, layout);
     }
 
-    Action actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
-        if (click != Input::mouse(sf::Mouse::Left)) return Action::None;
-        if (kLeftArrowArea.contains(at)) return Action::PreviousLevel;
-        if (kRightArrowArea.contains(at)) return Action::NextLevel;
-        return Action::StartLevel;
+    std::optional<SelectionAction> actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
+        if (click != Input::mouse(sf::Mouse::Left)) return std::nullopt;
+        if (kLeftArrowArea.contains(at)) return SelectionAction::PreviousLevel;
+        if (kRightArrowArea.contains(at)) return SelectionAction::NextLevel;
+        return SelectionAction::StartLevel;
     }
 
-    void perform(Action action, const KeyTargets& targets) override {
+    void perform(SelectionAction action, const KeyTargets& targets) override {
         switch (action) {
-        case Action::StartLevel: confirmSelection(); break;
-        case Action::ToggleMute: toggleMute(targets.audio); break;
-        case Action::PreviousLevel: stepSelectionLeft(); break;
-        case Action::NextLevel: stepSelectionRight(); break;
-        case Action::SkipLevel: requestSkip(); break;
-        case Action::ShowRecords: openRecordsOverview(); break;
-        default: break;
+        case SelectionAction::StartLevel: confirmSelection(); break;
+        case SelectionAction::ToggleMute: toggleMute(targets.audio); break;
+        case SelectionAction::PreviousLevel: stepSelectionLeft(); break;
+        case SelectionAction::NextLevel: stepSelectionRight(); break;
+        case SelectionAction::SkipLevel: requestSkip(); break;
+        case SelectionAction::ShowRecords: openRecordsOverview(); break;
         }
     }
 
@@ -76,7 +76,7 @@ public:
 
 } // namespace
 
-ScreenPart& selectionScreen() {
+ActingPart<SelectionAction>& selectionScreen() {
     static SelectionScreen screen;
     return screen;
 }
