@@ -15,9 +15,10 @@ SEES = {
     "core": {"core"},
     "levels": {"levels", "core"},
     "solver": {"solver", "core"},
+    "generator": {"generator", "solver", "levels", "core"},
     "par": {"par", "solver", "levels", "core"},
     "render": {"render", "core"},
-    "app": {"app", "render", "par", "solver", "levels", "core"},
+    "app": {"app", "render", "par", "generator", "solver", "levels", "core"},
     "launcher": {"launcher"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

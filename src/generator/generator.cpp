@@ -1,0 +1,101 @@
+#include "generator/generator.h"
+
+#include "generator/compose.h"
+#include "generator/level_names.h"
+
+#include "core/tile_codes.h"
+#include "levels/level_text.h"
+#include "solver/search.h"
+
+#include <algorithm>
+
+namespace velmora::generator {
+namespace {
+
+// The seed of one candidate: the request's seed, band and kinds and the candidate's number,
+// mixed so that neighbouring seeds give unrelated levels.
+uint64_t candidateSeed(uint64_t seed, int band, const KindSet& kinds, uint64_t candidate) {
+    uint64_t state = seed;
+    uint64_t mixed = splitMix(state);
+    state = mixed ^ (static_cast<uint64_t>(band) << 56);
+    for (char c : kinds.characters()) {
+        state ^= static_cast<unsigned char>(c);
+        mixed = splitMix(state);
+        state = mixed;
+    }
+    state ^= candidate;
+    return splitMix(state);
+}
+
+// What is drawn must be what was asked: every kind, and no other.
+bool holdsExactly(const CodeGrid& codes, const KindSet& kinds) { return kindsIn(codes) == kinds; }
+
+// The planned route wins the level as drawn (the model replays its keys).
+bool routeWins(const LevelFile& level, const Plan& plan) {
+    const solver::SettledState start = solver::stateFromCodes(level.codes, level.moves);
+    const auto end = solver::replay(start, teleportPairsOf(level), plan.keys);
+    return end && solver::isFinished(*end);
+}
+
+LevelFile levelOf(const Plan& plan, const LevelName& name) {
+    LevelFile level;
+    level.name = name.french;
+    level.nameEn = name.english;
+    level.codes = drawPlan(plan);
+    level.teleporters = plan.teleporters;
+    return level;
+}
+
+} // namespace
+
+KindSet kindsOf(const Request& request) {
+    if (request.kinds) return *request.kinds;
+    Random random(candidateSeed(request.seed, request.band, KindSet(), ~0ull));
+    return bandKinds(request.band, random);
+}
+
+KindSet kindsIn(const CodeGrid& codes) {
+    std::string characters;
+    for (int32_t code : codes) {
+        if (code == tile::OccupiedFloor) continue;
+        if (const auto c = characterOfCode(code)) characters.push_back(*c);
+    }
+    return KindSet(characters);
+}
+
+Generation generateLevel(const Request& request, const GeneratorLimits& limits) {
+    Generation generation;
+    const KindSet kinds = kindsOf(request);
+    int growth = 0;
+    for (int candidate = 0; candidate < limits.candidates; ++candidate) {
+        ++generation.candidates;
+        Random random(candidateSeed(request.seed, request.band, kinds, static_cast<uint64_t>(candidate)));
+        const std::optional<Plan> plan = composePlan(request.band, kinds, growth, random);
+        if (!plan) {
+            ++generation.unbuilt;
+            continue;
+        }
+        const LevelFile level = levelOf(*plan, nameLevel(random));
+        if (!holdsExactly(level.codes, kinds) || !routeWins(level, *plan)) {
+            ++generation.unbuilt;
+            continue;
+        }
+        Judgement judgement = judgeLevel(level, request.band, limits.budgets);
+        if (judgement.refused) {
+            ++generation.refused[static_cast<size_t>(*judgement.refused)];
+            // A level rated out of the band: the next candidate is larger or smaller.
+            if (*judgement.refused == Gate::Band && judgement.rating > 0)
+                growth = std::clamp(growth + (bandOf(judgement.rating) < request.band ? 1 : -1), -3, 3);
+            continue;
+        }
+        GeneratedLevel kept;
+        kept.level = level;
+        kept.text = writeLevelFile(level);
+        kept.judgement = std::move(judgement);
+        generation.level = std::move(kept);
+        return generation;
+    }
+    return generation;
+}
+
+} // namespace velmora::generator
