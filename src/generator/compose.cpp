@@ -81,10 +81,12 @@ std::vector<Piece> mechanicPieces(const KindSet& kinds, Random& random) {
 
 // A piece, or a short corridor first when it does not fit where the route stands.
 bool addWithRoom(Plan& plan, Random& random, const Piece& piece) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    const Plan before = plan;
+    for (int attempt = 0; attempt < 4; ++attempt) {
         if (piece(plan, random)) return true;
-        if (!addCorridor(plan, random, 1)) return false;
+        if (!addCorridor(plan, random, 1)) break;
     }
+    plan = before;
     return false;
 }
 
@@ -124,13 +126,20 @@ std::optional<Plan> composePlan(int band, const KindSet& kinds, int growth, Rand
     for (Piece& piece : mechanicPieces(kinds, random))
         between[static_cast<size_t>(random.below(rooms + 1))].push_back(std::move(piece));
 
+    // A mechanic that finds no room where it was dealt waits for the next place.
     Plan plan = startPlan(random);
+    std::vector<Piece> waiting;
     for (int room = 0; room <= rooms; ++room) {
-        const auto& here = between[static_cast<size_t>(room)];
-        for (const Piece& piece : here)
-            if (!addWithRoom(plan, random, piece)) return std::nullopt;
+        auto& here = between[static_cast<size_t>(room)];
+        here.insert(here.begin(), waiting.begin(), waiting.end());
+        waiting.clear();
+        bool joined = false;
+        for (const Piece& piece : here) {
+            if (addWithRoom(plan, random, piece)) joined = true;
+            else waiting.push_back(piece);
+        }
         const bool inner = room > 0 && room < rooms;
-        if (here.empty() && inner && !addCorridor(plan, random, random.between(1, recipe.longestCorridor)))
+        if (!joined && inner && !addCorridor(plan, random, random.between(1, recipe.longestCorridor)))
             return std::nullopt;
         if (room == rooms) break;
         const int longer = random.between(2, longSide);
@@ -138,6 +147,7 @@ std::optional<Plan> composePlan(int band, const KindSet& kinds, int growth, Rand
         if (!addWithRoom(plan, random, [&](Plan& p, Random& r) { return addRoom(p, r, longer, shorter); }))
             return std::nullopt;
     }
+    if (!waiting.empty()) return std::nullopt;
     if (!placeTiles(plan, kinds, random)) return std::nullopt;
     return plan;
 }

@@ -77,7 +77,7 @@ Generation generateLevel(const Request& request, const GeneratorLimits& limits) 
         }
         const LevelFile level = levelOf(*plan, nameLevel(random));
         if (!holdsExactly(level.codes, kinds) || !routeWins(level, *plan)) {
-            ++generation.unbuilt;
+            ++generation.misdrawn;
             continue;
         }
         Judgement judgement = judgeLevel(level, request.band, limits.budgets);

@@ -38,6 +38,7 @@ struct Generation {
     std::optional<GeneratedLevel> level;  // nothing when no candidate passed
     int candidates = 0;                   // tried, the kept one included
     int unbuilt = 0;                      // routes that did not fit the board
+    int misdrawn = 0;                     // drawn without a kind asked, or lost on their own route
     std::array<int, 4> refused{};         // by gate (Gate's order)
 };
 

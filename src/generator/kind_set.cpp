@@ -20,6 +20,16 @@ constexpr std::array<LetterPair, 3> kLetters{{{'K', "DEF"}, {'L', "HI"}, {'M', "
 
 std::string quoted(char character) { return std::string("'") + character + "'"; }
 
+// 'D', 'E' or 'F'.
+std::string alternatives(std::string_view characters) {
+    std::string text;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        if (i > 0) text += i + 1 == characters.size() ? " or " : ", ";
+        text += quoted(characters[i]);
+    }
+    return text;
+}
+
 } // namespace
 
 KindSet::KindSet(std::string_view characters) {
@@ -36,8 +46,8 @@ KindParse parseKinds(std::string_view list) {
     for (char c : list) {
         if (kKindCharacters.find(c) != std::string_view::npos) continue;
         if (!codeOfCharacter(c))
-            return {std::nullopt, quoted(c) + " is not a character of the level legend."};
-        return {std::nullopt, quoted(c) + " is not a tile kind: walls, background and the start belong to every level."};
+            return {std::nullopt, "The level legend has no character " + quoted(c) + "."};
+        return {std::nullopt, "The legend's " + quoted(c) + " is no tile kind: walls, background and the start belong to every level."};
     }
     const KindSet kinds(list);
     if (!kinds.has('o'))
@@ -46,10 +56,10 @@ KindParse parseKinds(std::string_view list) {
     for (const LetterPair& letter : kLetters) {
         if (kinds.has(letter.key) && !kinds.hasAny(letter.doors))
             return {std::nullopt, "No level can be made of \"" + std::string(list) + "\": the key " + quoted(letter.key) +
-                                      " needs a door of its letter (" + std::string(letter.doors) + ")."};
+                                      " needs a door of its letter (" + alternatives(letter.doors) + ")."};
         if (!kinds.has(letter.key) && kinds.hasAny(letter.doors))
-            return {std::nullopt, "No level can be made of \"" + std::string(list) + "\": a door of letter " +
-                                      std::string(letter.doors) + " needs its key " + quoted(letter.key) + "."};
+            return {std::nullopt, "No level can be made of \"" + std::string(list) + "\": a door " +
+                                      alternatives(letter.doors) + " needs its key " + quoted(letter.key) + "."};
     }
     if (kinds.has('q') && !kinds.hasAny("pr"))
         return {std::nullopt, "No level can be made of \"" + std::string(list) +

@@ -91,8 +91,13 @@ int runGenerate(const GenerateOptions& options) {
         const Generation generation = generateLevel(request);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (!generation.level) {
-            std::fprintf(stderr, "velmora-solve: no level of band %d came from seed %llu within %d candidates.\n",
-                         request.band, static_cast<unsigned long long>(request.seed), generation.candidates);
+            const auto& refused = generation.refused;
+            std::fprintf(stderr,
+                         "velmora-solve: no level of band %d came from seed %llu within %d candidates (%d did not "
+                         "fit the board, %d were drawn wrong; refused as not winnable %d, tiles not needed %d, too few decisions %d, "
+                         "out of the band %d).\n",
+                         request.band, static_cast<unsigned long long>(request.seed), generation.candidates,
+                         generation.unbuilt, generation.misdrawn, refused[0], refused[1], refused[2], refused[3]);
             return 1;
         }
         const std::string name = fileNameOf(request.band, request.seed);
