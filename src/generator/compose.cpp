@@ -44,8 +44,19 @@ bool perpendicular(Direction a, Direction b) {
     return aFlat != bFlat;
 }
 
+// A loop's room, its cells even in number so that it closes: small in the first bands and
+// for loops walked more than once (each lap walks it all again).
+std::pair<int, int> loopSize(int band, int laps, Random& random) {
+    const int most = laps > 1 ? 3 : std::min(4, 2 + band / 2);
+    for (;;) {
+        const int wide = random.between(2, most);
+        const int deep = random.between(2, most);
+        if ((wide * deep) % 2 == 0) return {wide, deep};
+    }
+}
+
 // The pieces that carry the kinds asked for: one or more for each.
-std::vector<Piece> mechanicPieces(const KindSet& kinds, Random& random) {
+std::vector<Piece> mechanicPieces(int band, const KindSet& kinds, Random& random) {
     std::vector<Piece> pieces;
     // Arrows: a throw for each direction asked, two perpendicular ones chained.
     std::vector<Direction> arrows;
@@ -70,11 +81,16 @@ std::vector<Piece> mechanicPieces(const KindSet& kinds, Random& random) {
     // round a 'q', a loop of 'q' walked three times round an 'r', or once round a 'p'.
     const bool twice = kinds.has('q') && kinds.has('p');
     const bool thrice = kinds.has('r');
-    if (twice) pieces.push_back([](Plan& plan, Random& r) { return addLoop(plan, r, tile::MultiFloor3, tile::MultiFloor2, 2); });
-    if (thrice) pieces.push_back([](Plan& plan, Random& r) { return addLoop(plan, r, tile::MultiFloor4, tile::MultiFloor3, 3); });
-    if (kinds.has('p') && !twice)
-        pieces.push_back([](Plan& plan, Random& r) { return addLoop(plan, r, tile::MultiFloor2, tile::Floor, 1); });
-    if (kinds.has('x')) pieces.push_back([](Plan& plan, Random& r) { return addLoop(plan, r, tile::EndlessFloor, tile::Floor, 1); });
+    const auto loop = [band](int32_t hub, int32_t ring, int laps) -> Piece {
+        return [=](Plan& plan, Random& r) {
+            const auto [wide, deep] = loopSize(band, laps, r);
+            return addLoop(plan, r, hub, ring, laps, wide, deep);
+        };
+    };
+    if (twice) pieces.push_back(loop(tile::MultiFloor3, tile::MultiFloor2, 2));
+    if (thrice) pieces.push_back(loop(tile::MultiFloor4, tile::MultiFloor3, 3));
+    if (kinds.has('p') && !twice) pieces.push_back(loop(tile::MultiFloor2, tile::Floor, 1));
+    if (kinds.has('x')) pieces.push_back(loop(tile::EndlessFloor, tile::Floor, 1));
     random.shuffle(pieces);
     return pieces;
 }
@@ -123,7 +139,7 @@ std::optional<Plan> composePlan(int band, const KindSet& kinds, int growth, Rand
     // Between rooms (and before the first and after the last) either a corridor or the
     // mechanics dealt to that place.
     std::vector<std::vector<Piece>> between(static_cast<size_t>(rooms + 1));
-    for (Piece& piece : mechanicPieces(kinds, random))
+    for (Piece& piece : mechanicPieces(band, kinds, random))
         between[static_cast<size_t>(random.below(rooms + 1))].push_back(std::move(piece));
 
     // A mechanic that finds no room where it was dealt waits for the next place.

@@ -66,15 +66,22 @@ KindSet kindsIn(const CodeGrid& codes) {
 Generation generateLevel(const Request& request, const GeneratorLimits& limits) {
     Generation generation;
     const KindSet kinds = kindsOf(request);
+    // How much larger than the band's recipe the next candidate is: up after a level rated
+    // below the band or with too few decisions (larger rooms hold more), down after one rated
+    // above it or after a run of routes that did not fit the board.
     int growth = 0;
+    int unfitted = 0;
+    const auto grow = [&growth](int by) { growth = std::clamp(growth + by, -3, 3); };
     for (int candidate = 0; candidate < limits.candidates; ++candidate) {
         ++generation.candidates;
         Random random(candidateSeed(request.seed, request.band, kinds, static_cast<uint64_t>(candidate)));
         const std::optional<Plan> plan = composePlan(request.band, kinds, growth, random);
         if (!plan) {
             ++generation.unbuilt;
+            if (++unfitted % 8 == 0) grow(-1);
             continue;
         }
+        unfitted = 0;
         const LevelFile level = levelOf(*plan, nameLevel(random));
         if (!holdsExactly(level.codes, kinds) || !routeWins(level, *plan)) {
             ++generation.misdrawn;
@@ -83,9 +90,9 @@ Generation generateLevel(const Request& request, const GeneratorLimits& limits) 
         Judgement judgement = judgeLevel(level, request.band, limits.budgets);
         if (judgement.refused) {
             ++generation.refused[static_cast<size_t>(*judgement.refused)];
-            // A level rated out of the band: the next candidate is larger or smaller.
             if (*judgement.refused == Gate::Band && judgement.rating > 0)
-                growth = std::clamp(growth + (bandOf(judgement.rating) < request.band ? 1 : -1), -3, 3);
+                grow(bandOf(judgement.rating) < request.band ? 1 : -1);
+            if (*judgement.refused == Gate::Decisions && bandOf(judgement.rating) <= request.band) grow(1);
             continue;
         }
         GeneratedLevel kept;

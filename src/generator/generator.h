@@ -24,7 +24,7 @@ struct Request {
 };
 
 struct GeneratorLimits {
-    int candidates = 400;  // tried before the generator gives up
+    int candidates = 2000;  // tried before the generator gives up
     GateBudgets budgets;
 };
 

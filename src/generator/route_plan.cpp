@@ -120,13 +120,13 @@ struct RoomShape {
     std::array<int16_t, kCellCount> index;  // cell -> its place in `cells`, -1 outside
 };
 
-// A path over every cell of the room from `entry`, ending on a cell with a free cell outside
-// the room beside it. Depth first, in a random order that prefers the cells with fewer ways
-// on (which finds such paths in a few steps), within a bound.
+// A path over every cell of the room from `entry`, ending on `end` if given, else on a cell
+// with a free cell outside the room beside it. Depth first, in a random order that prefers
+// the cells with fewer ways on (which finds such paths in a few steps), within a bound.
 class RoomPath {
 public:
-    RoomPath(const Plan& plan, const RoomShape& shape, Random& random)
-        : plan_(plan), shape_(shape), random_(random), taken_(shape.cells.size(), false) {}
+    RoomPath(const Plan& plan, const RoomShape& shape, Random& random, int end = -1)
+        : plan_(plan), shape_(shape), random_(random), end_(end), taken_(shape.cells.size(), false) {}
 
     std::optional<std::vector<int>> find(int entry) {
         path_.push_back(entry);
@@ -154,8 +154,8 @@ private:
     }
 
     bool extend() {
-        if (path_.size() == shape_.cells.size()) return hasWayOut(path_.back());
-        if (++steps_ > kStepBound) return false;
+        if (path_.size() == shape_.cells.size()) return end_ >= 0 ? path_.back() == end_ : hasWayOut(path_.back());
+        if (path_.back() == end_ || ++steps_ > kStepBound) return false;
         const int here = path_.back();
         std::vector<std::pair<int, int>> options;  // (weight, cell)
         for (Direction d : kDirections) {
@@ -178,6 +178,7 @@ private:
     const Plan& plan_;
     const RoomShape& shape_;
     Random& random_;
+    int end_;
     std::vector<bool> taken_;
     std::vector<int> path_;
     int steps_ = 0;
@@ -285,15 +286,18 @@ bool addCorridor(Plan& plan, Random& random, int length) {
     return false;
 }
 
-bool addThrow(Plan& plan, Random& random, Direction first, std::optional<Direction> turn) {
+namespace {
+
+// One throw of addThrow, with its legs' lengths given.
+bool carveThrow(Plan& plan, Direction first, std::optional<Direction> turn, int firstLength, int turnLength) {
     Carving carving(plan);
     const int arrow = next(plan.head, first);
     if (!carving.take(arrow, arrowCode(first))) return false;
     const int countedBefore = carving.work().counted;
     carving.move(first, arrow, Arrival::Step, true);
     // The line thrown along, then either a wall or an arrow that turns the throw.
-    std::vector<std::pair<Direction, int>> legs{{first, random.between(2, 4)}};
-    if (turn) legs.emplace_back(*turn, random.between(2, 4));
+    std::vector<std::pair<Direction, int>> legs{{first, firstLength}};
+    if (turn) legs.emplace_back(*turn, turnLength);
     int at = arrow;
     for (size_t leg = 0; leg < legs.size(); ++leg) {
         const auto [way, length] = legs[leg];
@@ -317,6 +321,26 @@ bool addThrow(Plan& plan, Random& random, Direction first, std::optional<Directi
     return true;
 }
 
+} // namespace
+
+bool addThrow(Plan& plan, Random& random, Direction first, std::optional<Direction> turn) {
+    // Each order of the two arrows, and the legs' lengths in a random order: a chain of
+    // throws needs long straight lines, which a crowded board has few of.
+    std::vector<std::pair<int, int>> lengths;
+    for (int a = 2; a <= 4; ++a)
+        for (int b = 2; b <= 4; ++b) lengths.emplace_back(a, b);
+    random.shuffle(lengths);
+    const bool swapFirst = turn && random.chance(50);
+    for (int order = 0; order < (turn ? 2 : 1); ++order) {
+        const bool swapped = (order == 1) != swapFirst;
+        const Direction from = swapped ? *turn : first;
+        const std::optional<Direction> to = turn ? std::optional<Direction>(swapped ? first : *turn) : std::nullopt;
+        for (const auto& [a, b] : lengths)
+            if (carveThrow(plan, from, to, a, b)) return true;
+    }
+    return false;
+}
+
 bool addSlide(Plan& plan, Random& random, int length) {
     for (Direction d : shuffledDirections(random)) {
         Carving carving(plan);
@@ -337,34 +361,42 @@ bool addSlide(Plan& plan, Random& random, int length) {
     return false;
 }
 
-bool addLoop(Plan& plan, Random& random, int32_t hub, int32_t ring, int laps) {
+bool addLoop(Plan& plan, Random& random, int32_t hub, int32_t ring, int laps, int wide, int deep) {
     for (Direction d : shuffledDirections(random)) {
         const Direction side = across(d)[static_cast<size_t>(random.below(2))];
-        const int wide = random.between(1, 2);   // the pillar, along `side`
-        const int deep = random.between(1, 2);   // and along d
         Carving carving(plan);
         const int centre = next(plan.head, d);
         if (!carving.take(centre, hub)) continue;
         carving.move(d, centre, Arrival::Step, true);
+        // The loop's room: `wide` cells along `side` by `deep` along d, the hub in its corner;
+        // a large one is now and then only its edge, round a pillar.
+        const bool pillar = wide >= 3 && deep >= 3 && random.chance(40);
+        RoomShape shape;
+        shape.index.fill(-1);
         bool fits = true;
-        for (int i = 1; i <= wide && fits; ++i)
-            for (int j = 1; j <= deep && fits; ++j) fits = carving.wall(offset(centre, side, i, d, j));
-        // Round the pillar, one way or the other.
-        const bool sideFirst = random.chance(50);
-        const std::array<std::pair<Direction, int>, 4> legs =
-            sideFirst ? std::array<std::pair<Direction, int>, 4>{{{side, wide + 1}, {d, deep + 1}, {opposite(side), wide + 1}, {opposite(d), deep + 1}}}
-                      : std::array<std::pair<Direction, int>, 4>{{{d, deep + 1}, {side, wide + 1}, {opposite(d), deep + 1}, {opposite(side), wide + 1}}};
-        int at = centre;
-        for (const auto& [way, length] : legs)
-            for (int i = 0; i < length && fits; ++i) {
-                at = next(at, way);
-                if (at != centre) fits = carving.take(at, ring);
+        for (int i = 0; i < wide && fits; ++i)
+            for (int j = 0; j < deep && fits; ++j) {
+                const int cell = offset(centre, side, i, d, j);
+                if (cell == centre) continue;
+                const bool inside = i > 0 && i < wide - 1 && j > 0 && j < deep - 1;
+                if (pillar && inside) fits = carving.wall(cell);
+                else if ((fits = carving.take(cell, ring))) shape.cells.push_back(cell);
             }
         const int exit = next(centre, opposite(side));
         if (!fits || !carving.take(exit, tile::Floor)) continue;
-        for (int lap = 0; lap < laps; ++lap)
-            for (const auto& [way, length] : legs)
-                for (int i = 0; i < length; ++i) carving.move(way, next(carving.head(), way), Arrival::Step, true);
+        for (size_t i = 0; i < shape.cells.size(); ++i) shape.index[static_cast<size_t>(shape.cells[i])] = static_cast<int16_t>(i);
+        const int first = next(centre, side);
+        const auto path = RoomPath(carving.work(), shape, random, next(centre, d)).find(first);
+        if (!path) continue;
+        // The same way round each lap: each cell of the loop needs a visit a lap.
+        for (int lap = 0; lap < laps; ++lap) {
+            int at = centre;
+            for (int cell : *path) {
+                carving.move(directionBetween(at, cell), cell, Arrival::Step, true);
+                at = cell;
+            }
+            carving.move(directionBetween(at, centre), centre, Arrival::Step, true);
+        }
         carving.move(opposite(side), exit, Arrival::Step, true);
         carving.keep();
         return true;

@@ -71,10 +71,11 @@ bool addCorridor(Plan& plan, Random& random, int length);
 bool addThrow(Plan& plan, Random& random, Direction first, std::optional<Direction> turn);
 // A line of ice the block slides over onto a floor.
 bool addSlide(Plan& plan, Random& random, int length);
-// A loop round a pillar that comes back to the cell it leaves (`hub`), which then holds
-// `hub`; the ring's other cells hold `ring` and the loop is walked `laps` times. The block
-// leaves the hub on its far side.
-bool addLoop(Plan& plan, Random& random, int32_t hub, int32_t ring, int laps);
+// A loop that comes back to the cell it leaves (the hub, which holds `hub`): a room of `wide`
+// by `deep` cells with the hub in a corner (or only that room's edge, round a pillar),
+// covered from the hub's one neighbour to its other, `laps` times; its cells hold `ring`.
+// The block leaves the hub on its far side. Rooms with an even number of cells close.
+bool addLoop(Plan& plan, Random& random, int32_t hub, int32_t ring, int laps, int wide, int deep);
 // A teleporter beside the head, paired with one far away beside the next cell of the route.
 bool addTeleport(Plan& plan, Random& random);
 

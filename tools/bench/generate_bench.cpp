@@ -2,7 +2,7 @@
 // (1, 2, ...) with the band's own kinds; per band the median and worst processor seconds a
 // level took, levels a minute on one core, the candidates each level took (median, worst),
 // the most the solver's tables held for a kept level and the process's peak resident memory
-// once the band is done (it only grows), and how many seeds gave no level.
+// once the band is done (it only grows), and how many seeds gave no level (named on stderr).
 //   velmora-generate-bench [levels per band (100)] [band (all)]
 #include "generator/generator.h"
 
@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
             candidates.push_back(made.candidates);
             if (!made.level) {
                 ++failed;
+                std::fprintf(stderr, "band %d, seed %d: no level (kinds %s)\n", band, seed,
+                             generator::kindsOf({.seed = static_cast<uint64_t>(seed), .band = band, .kinds = std::nullopt}).characters().c_str());
                 continue;
             }
             tablesMb = std::max(tablesMb, static_cast<double>(made.level->judgement.check.bytesHeld) / (1 << 20));
