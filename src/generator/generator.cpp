@@ -37,12 +37,37 @@ bool routeWins(const LevelFile& level, const Plan& plan) {
     return end && solver::isFinished(*end);
 }
 
+// The level moved to the middle of the board (the route grows from near the middle, but
+// not evenly). Rows 0 and 19 stay background: the drawing is at most 18 rows high.
+void centre(LevelFile& level) {
+    int top = kRows, bottom = -1, left = kColumns, right = -1;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (level.codes[static_cast<size_t>(cell)] == tile::Background) continue;
+        top = std::min(top, rowOf(cell));
+        bottom = std::max(bottom, rowOf(cell));
+        left = std::min(left, columnOf(cell));
+        right = std::max(right, columnOf(cell));
+    }
+    if (bottom < 0) return;
+    const int down = (kRows - (bottom - top + 1)) / 2 - top;
+    const int across = (kColumns - (right - left + 1)) / 2 - left;
+    const auto moved = [&](int cell) { return cellAt(columnOf(cell) + across, rowOf(cell) + down); };
+    CodeGrid codes;
+    codes.fill(tile::Background);
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (level.codes[static_cast<size_t>(cell)] != tile::Background)
+            codes[static_cast<size_t>(moved(cell))] = level.codes[static_cast<size_t>(cell)];
+    level.codes = codes;
+    for (TeleporterPair& pair : level.teleporters) pair = {moved(pair.first), moved(pair.second)};
+}
+
 LevelFile levelOf(const Plan& plan, const LevelName& name) {
     LevelFile level;
     level.name = name.french;
     level.nameEn = name.english;
     level.codes = drawPlan(plan);
     level.teleporters = plan.teleporters;
+    centre(level);
     return level;
 }
 
