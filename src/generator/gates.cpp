@@ -29,7 +29,7 @@ Judgement judgeLevel(const LevelFile& level, int band, const GateBudgets& budget
         judgement.refused = Gate::Decisions;
         return judgement;
     }
-    if (bandOf(judgement.rating) != band) {
+    if (bandOf(*measures) != band) {
         judgement.refused = Gate::Band;
         return judgement;
     }

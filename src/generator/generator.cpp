@@ -116,8 +116,8 @@ Generation generateLevel(const Request& request, const GeneratorLimits& limits) 
         if (judgement.refused) {
             ++generation.refused[static_cast<size_t>(*judgement.refused)];
             if (*judgement.refused == Gate::Band && judgement.rating > 0)
-                grow(bandOf(judgement.rating) < request.band ? 1 : -1);
-            if (*judgement.refused == Gate::Decisions && bandOf(judgement.rating) <= request.band) grow(1);
+                grow(bandOf(judgement.measures) < request.band ? 1 : -1);
+            if (*judgement.refused == Gate::Decisions && bandOf(judgement.measures) <= request.band) grow(1);
             continue;
         }
         GeneratedLevel kept;

@@ -3,6 +3,7 @@
 #include "core/tile_codes.h"
 #include "solver/search.h"
 
+#include <algorithm>
 #include <set>
 
 namespace velmora::generator {
@@ -18,6 +19,16 @@ int bandOf(double rating) {
     int band = 1;
     for (int b = 1; b <= kBands; ++b)
         if (rating >= kBandFloors[static_cast<size_t>(b - 1)]) band = b;
+    return band;
+}
+
+int bandOf(const RatingMeasures& m) {
+    const uint64_t searched = std::max<uint64_t>(m.boardsSearched, 1);
+    const auto sixfold = static_cast<uint64_t>(6 * m.decisions + m.shortest) * (searched + 3 * m.deadBoards) +
+                         6 * searched * static_cast<uint64_t>(m.kinds);
+    int band = 1;
+    for (int b = 1; b <= kBands; ++b)
+        if (sixfold >= 6 * searched * static_cast<uint64_t>(kBandFloors[static_cast<size_t>(b - 1)])) band = b;
     return band;
 }
 

@@ -35,9 +35,12 @@ double ratingOf(const RatingMeasures& measures);
 
 inline constexpr int kBands = 5;
 // The lowest rating of each band: band 1 takes what is below the second's.
-inline constexpr std::array<double, kBands> kBandFloors{0, 15, 30, 50, 85};
+inline constexpr std::array<int, kBands> kBandFloors{0, 15, 30, 50, 85};
 
 int bandOf(double rating);
+// The band of the measures, reckoned in whole numbers (the rating times six times the boards
+// searched), so that no rounding can put a level on the other side of a floor.
+int bandOf(const RatingMeasures& measures);
 
 // The kinds the level's codes hold, counted as the rating counts them.
 int kindsUsed(const CodeGrid& codes);

@@ -82,6 +82,11 @@ TEST(Rating, CountsEachMechanicOnce) {
     EXPECT_EQ(kindsUsed(codes), 3);
     const RatingMeasures measures{.shortest = 12, .decisions = 3, .boardsSearched = 10, .deadBoards = 5, .kinds = 2};
     EXPECT_DOUBLE_EQ(ratingOf(measures), (3 + 2.0) * 2.5 + 2);
+    EXPECT_EQ(bandOf(measures), 1);
+    // Exactly on the second band's floor: (4 + 6 / 6) x (1 + 3 x 1/3) + 5 = 15.
+    const RatingMeasures floor{.shortest = 6, .decisions = 4, .boardsSearched = 3, .deadBoards = 1, .kinds = 5};
+    EXPECT_EQ(bandOf(floor), 2);
+    EXPECT_EQ(bandOf(RatingMeasures{.shortest = 5, .decisions = 4, .boardsSearched = 3, .deadBoards = 1, .kinds = 5}), 1);
 }
 
 } // namespace
