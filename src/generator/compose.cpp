@@ -1,5 +1,7 @@
 #include "generator/compose.h"
 
+#include "generator/passages.h"
+#include "generator/rooms.h"
 #include "generator/tile_placing.h"
 
 #include "core/tile_codes.h"

@@ -4,8 +4,9 @@
 // corridors, throws along an arrow's line, slides over ice, loops back onto a floor that
 // needs more visits, jumps between teleporters. Each piece keeps a wall between itself and
 // the pieces before it, but for the cell it starts from, so the level reads as rooms and
-// corridors. The keys that walk the route are kept with it: the solver replays them before
-// it is asked anything harder.
+// corridors (the pieces: rooms.h, passages.h; how they are carved: carving.h). The keys
+// that walk the route are kept with it: the solver replays them before it is asked anything
+// harder.
 #include "generator/random.h"
 
 #include "core/board.h"
@@ -57,27 +58,6 @@ struct Plan {
 
 // A new plan with the block at a cell chosen near the middle of the board.
 Plan startPlan(Random& random);
-
-// The pieces. Each tries a few directions and shapes from the head and returns false,
-// leaving the plan as it was, when none fits.
-
-// A rectangle (with a corner cut off now and then) covered by a path from the cell it is
-// entered by to a cell on its edge.
-bool addRoom(Plan& plan, Random& random, int longSide, int shortSide);
-// A straight corridor of `length` cells, turning once now and then.
-bool addCorridor(Plan& plan, Random& random, int length);
-// An arrow beside the head that throws the block `first` along a corridor to a wall, or to a
-// second arrow that turns the throw to `turn` (across `first`) and on to a wall.
-bool addThrow(Plan& plan, Random& random, Direction first, std::optional<Direction> turn);
-// A line of ice the block slides over onto a floor.
-bool addSlide(Plan& plan, Random& random, int length);
-// A loop that comes back to the cell it leaves (the hub, which holds `hub`): a room of `wide`
-// by `deep` cells with the hub in a corner (or only that room's edge, round a pillar),
-// covered from the hub's one neighbour to its other, `laps` times; its cells hold `ring`.
-// The block leaves the hub on its far side. Rooms with an even number of cells close.
-bool addLoop(Plan& plan, Random& random, int32_t hub, int32_t ring, int laps, int wide, int deep);
-// A teleporter beside the head, paired with one far away beside the next cell of the route.
-bool addTeleport(Plan& plan, Random& random);
 
 // The level's cells: the planned codes, walls round them, background elsewhere, the start.
 CodeGrid drawPlan(const Plan& plan);
