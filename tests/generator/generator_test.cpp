@@ -22,15 +22,17 @@ TEST(Random, GivesTheSameNumbersEverywhere) {
 }
 
 TEST(Generator, TheSameRequestGivesTheSameBytes) {
-    for (int band : {1, 2}) {
-        const Request request{.seed = 42, .band = band, .kinds = std::nullopt};
+    const std::vector<std::pair<int, std::optional<KindSet>>> requests{
+        {1, std::nullopt}, {2, std::nullopt}, {3, KindSet("o>vT")}};
+    for (const auto& [band, kinds] : requests) {
+        const Request request{.seed = 42, .band = band, .kinds = kinds};
         const Generation first = generateLevel(request);
         const Generation second = generateLevel(request);
         ASSERT_TRUE(first.level) << band;
         ASSERT_TRUE(second.level) << band;
         EXPECT_EQ(first.level->text, second.level->text) << band;
         EXPECT_EQ(first.candidates, second.candidates) << band;
-        const Generation other = generateLevel({.seed = 43, .band = band, .kinds = std::nullopt});
+        const Generation other = generateLevel({.seed = 43, .band = band, .kinds = kinds});
         ASSERT_TRUE(other.level);
         EXPECT_NE(first.level->text, other.level->text) << band;
     }
