@@ -4,7 +4,7 @@
 // writes it back only when the whole piece fits.
 #include "generator/route_plan.h"
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 #include "solver/settled_model.h"
 
 #include <array>

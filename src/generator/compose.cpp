@@ -4,8 +4,8 @@
 #include "generator/rooms.h"
 #include "generator/tile_placing.h"
 
-#include "core/tile_codes.h"
-#include "levels/level_text.h"
+#include "core/tiles/tile_codes.h"
+#include "levels/format/level_text.h"
 
 #include <algorithm>
 #include <functional>

@@ -9,7 +9,7 @@
 // passes or fails the same on every machine.
 #include "generator/rating.h"
 
-#include "levels/level_file.h"
+#include "levels/format/level_file.h"
 #include "solver/level_check.h"
 
 #include <cstdint>

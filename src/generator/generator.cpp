@@ -3,8 +3,8 @@
 #include "generator/compose.h"
 #include "generator/level_names.h"
 
-#include "core/tile_codes.h"
-#include "levels/level_text.h"
+#include "core/tiles/tile_codes.h"
+#include "levels/format/level_text.h"
 #include "solver/search.h"
 
 #include <algorithm>

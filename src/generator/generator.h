@@ -8,7 +8,7 @@
 #include "generator/gates.h"
 #include "generator/kind_set.h"
 
-#include "levels/level_file.h"
+#include "levels/format/level_file.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "generator/kind_set.h"
 
-#include "levels/level_text.h"
+#include "levels/format/level_text.h"
 
 #include <algorithm>
 #include <array>

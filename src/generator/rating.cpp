@@ -1,6 +1,6 @@
 #include "generator/rating.h"
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 #include "solver/search.h"
 
 #include <algorithm>

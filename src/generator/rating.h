@@ -12,8 +12,8 @@
 // moves counts up to four times, each mechanic adds one. Only sums, products and a quotient:
 // the same measures give the same rating on every machine. On the thirty built-in levels its
 // rank correlation with their order is 0.83 (docs/generator.md).
-#include "core/teleport_pairs.h"
-#include "levels/level_text.h"
+#include "core/move/teleport_pairs.h"
+#include "levels/format/level_text.h"
 #include "solver/settled_model.h"
 
 #include <array>

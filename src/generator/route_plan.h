@@ -11,7 +11,7 @@
 
 #include "core/board.h"
 #include "core/direction.h"
-#include "levels/level_file.h"
+#include "levels/format/level_file.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "generator/tile_placing.h"
 
-#include "core/tile_codes.h"
+#include "core/tiles/tile_codes.h"
 
 #include <algorithm>
 

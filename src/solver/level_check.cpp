@@ -1,7 +1,7 @@
 #include "solver/level_check.h"
 
-#include "core/tile_kinds.h"
-#include "core/tile_table.h"
+#include "core/tiles/tile_kinds.h"
+#include "core/tiles/tile_table.h"
 #include "solver/board_memo.h"
 #include "solver/winning_routes.h"
 

@@ -1,6 +1,6 @@
 #include "generator/gates.h"
 
-#include "levels/level_text.h"
+#include "levels/format/level_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "generator/rating.h"
 
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 #include "solver/search.h"
 
 #include <gtest/gtest.h>

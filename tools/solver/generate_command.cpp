@@ -1,6 +1,6 @@
 #include "generate_command.h"
 
-#include "levels/level_saving.h"
+#include "levels/folder/level_saving.h"
 
 #include <charconv>
 #include <chrono>

@@ -27,11 +27,11 @@
 #include "needs.h"
 #include "solver/search.h"
 
-#include "core/tile_codes.h"
-#include "core/windows1252.h"
-#include "levels/catalogue.h"
-#include "levels/level_source.h"
-#include "levels/level_text.h"
+#include "core/tiles/tile_codes.h"
+#include "files/windows1252.h"
+#include "levels/builtin/catalogue.h"
+#include "levels/folder/level_source.h"
+#include "levels/format/level_text.h"
 
 #include <algorithm>
 #include <charconv>
