@@ -11,7 +11,8 @@ set(long_cases
   "RandomBoards.EngineAndSettledModelAgreeOnDrawnBoards"
   "RealLevels/UndoRestores.EachUndoReturnsExactlyToTheBoardBeforeItsMove/keys_and_doors  # GetParam() = keys_and_doors"
   "RealLevels/RedoReplays.EachRedoReturnsExactlyToTheBoardAfterItsMove/keys_and_doors  # GetParam() = keys_and_doors"
-  "MoveBound.NeverOverestimatesOnTheSmallLevels")
+  "MoveBound.NeverOverestimatesOnTheSmallLevels"
+  "Rating.FollowsTheOrderOfTheBuiltInLevels")
 # Listed longest first; the costs sit above the whole-program tests' 20 and below the monkey's 100.
 set(cost 90)
 foreach(name IN LISTS long_cases)

@@ -17,9 +17,10 @@ SEES = {
     "levels": {"levels", "files", "core"},
     "player": {"player", "levels", "files", "core"},
     "solver": {"solver", "core"},
+    "generator": {"generator", "solver", "levels", "files", "core"},
     "par": {"par", "solver", "levels", "files", "core"},
     "render": {"render", "files", "core"},
-    "app": {"app", "render", "par", "solver", "player", "levels", "files", "core"},
+    "app": {"app", "render", "par", "generator", "solver", "player", "levels", "files", "core"},
     "launcher": {"launcher"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

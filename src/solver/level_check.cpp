@@ -52,9 +52,10 @@ LevelCheck runCheck(const SettledState& start, const TeleportPairs& pairs, const
     const TimeBudget started = threadTime();
     const TimeBudget budget = limits.time;
     LevelCheck check;
-    // The time and memory budgets bound the search; the board count does not.
+    // The time and memory budgets bound the search, and the board count when one is given.
     constexpr uint64_t kAnyBoards = ~0ull;
-    const ShortestSolution shortest = solveShortest(start, pairs, kAnyBoards, stop, budget, limits.memoryBytes);
+    const uint64_t boards = limits.boards != 0 ? limits.boards : kAnyBoards;
+    const ShortestSolution shortest = solveShortest(start, pairs, boards, stop, budget, limits.memoryBytes);
     check.answer = answerOf(shortest.solved);
     check.boardsSearched = shortest.boardsSearched;
     check.bytesHeld = shortest.bytesHeld;
@@ -75,7 +76,8 @@ LevelCheck runCheck(const SettledState& start, const TeleportPairs& pairs, const
     }
 
     const WinningRoutes routes =
-        exploreWinningRoutes(start, pairs, budget == TimeBudget::zero() ? budget : left, limits.memoryBytes, stop);
+        exploreWinningRoutes(start, pairs, budget == TimeBudget::zero() ? budget : left, limits.memoryBytes, stop,
+                             limits.boards);
     check.boardsSearched += routes.boardsSearched;
     check.bytesHeld = std::max(check.bytesHeld, routes.bytesHeld);
     // A complete exploration agrees with the shortest search; were it ever to differ, the

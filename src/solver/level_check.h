@@ -21,6 +21,9 @@ enum class CheckAnswer { Winnable, Unwinnable, Unknown };
 struct CheckLimits {
     std::chrono::milliseconds time{1800};   // processor time of the checking thread; 0: none
     std::size_t memoryBytes = 512u << 20;  // what the search's tables may hold; 0: no cap
+    // Boards each of the two searches may look at; 0: none. A cap in boards gives the same
+    // answer on every machine, which the level generator needs and a time budget cannot give.
+    uint64_t boards = 0;
 };
 
 // A winning route is any sequence of moves from the start to a finished board. It visits each

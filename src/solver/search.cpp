@@ -112,14 +112,14 @@ AnyWin findAnyWin(const SettledState& state, const TeleportPairs& pairs, uint64_
     return win;
 }
 
-Solution solve(const SettledState& start, const TeleportPairs& pairs) {
-    constexpr uint64_t kUnbounded = ~0ull;
+Solution solve(const SettledState& start, const TeleportPairs& pairs, uint64_t stateBudget) {
     std::unordered_set<uint64_t> dead;
-    Search search(pairs, dead, kUnbounded);
+    Search search(pairs, dead, stateBudget);
     Solution solution;
     std::string reversed;
     solution.solved = search.run(start, reversed, solution.countedMoves);
     solution.moves.assign(reversed.rbegin(), reversed.rend());
+    solution.gaveUp = search.gaveUp();
     solution.statesSearched = search.searched();
     solution.deadStates = dead.size();
     return solution;

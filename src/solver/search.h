@@ -92,13 +92,15 @@ AnyWin findNearWin(const SettledState& state, const TeleportPairs& pairs,
 
 struct Solution {
     bool solved = false;
+    bool gaveUp = false;      // the state budget ran out before an answer
     std::string moves;        // one letter per key press
     int countedMoves = 0;     // steps, arrow and ice moves (teleports are free)
     uint64_t statesSearched = 0;
     uint64_t deadStates = 0;  // boards searched from which no finish exists
 };
 
-Solution solve(const SettledState& start, const TeleportPairs& pairs);
+// Without a budget by default: the built-in levels are small enough.
+Solution solve(const SettledState& start, const TeleportPairs& pairs, uint64_t stateBudget = ~0ull);
 
 // How much thinking a solution asks of a player.
 struct Difficulty {

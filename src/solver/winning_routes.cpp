@@ -21,8 +21,8 @@ constexpr int32_t kNoBoard = -1;
 class RouteSearch {
 public:
     RouteSearch(const SettledState& start, const TeleportPairs& pairs, TimeBudget time, uint64_t memoryBudget,
-                StopFlag stop)
-        : start_(start), pairs_(pairs), time_(time), memoryBudget_(memoryBudget), stop_(stop),
+                StopFlag stop, uint64_t boardBudget)
+        : start_(start), pairs_(pairs), time_(time), memoryBudget_(memoryBudget), boardBudget_(boardBudget), stop_(stop),
           started_(threadTime()), memo_(start), graph_(memo_.packing().cells(), pairs) {}
 
     WinningRoutes run() {
@@ -43,6 +43,7 @@ private:
     bool explore() {
         memo_.insert(start_);
         for (size_t index = 0; index < memo_.size(); ++index) {
+            if (boardBudget_ != 0 && index >= boardBudget_) return false;
             if (outOfBudget(index, memo_.bytesHeld() + bytesOf(kinds_) + bytesOf(next_),
                             memo_.growthHeadroom() + 2 * bytesOf(kinds_) + 2 * bytesOf(next_)))
                 return false;
@@ -135,6 +136,7 @@ private:
     const TeleportPairs& pairs_;
     TimeBudget time_;
     uint64_t memoryBudget_;
+    uint64_t boardBudget_;
     StopFlag stop_;
     TimeBudget started_;
     BoardMemo memo_;
@@ -149,8 +151,8 @@ private:
 } // namespace
 
 WinningRoutes exploreWinningRoutes(const SettledState& start, const TeleportPairs& pairs, TimeBudget time,
-                                   uint64_t memoryBudget, StopFlag stop) {
-    return RouteSearch(start, pairs, time, memoryBudget, stop).run();
+                                   uint64_t memoryBudget, StopFlag stop, uint64_t boardBudget) {
+    return RouteSearch(start, pairs, time, memoryBudget, stop, boardBudget).run();
 }
 
 } // namespace velmora::solver

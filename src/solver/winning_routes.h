@@ -19,8 +19,9 @@ struct WinningRoutes {
 };
 
 // Stops incomplete past `time` of the thread's processor time (zero: no limit), before its
-// tables could hold more than `memoryBudget` bytes (zero: no limit), or when `stop` is set.
+// tables could hold more than `memoryBudget` bytes (zero: no limit), past `boardBudget`
+// boards (zero: no limit), or when `stop` is set.
 WinningRoutes exploreWinningRoutes(const SettledState& start, const TeleportPairs& pairs, TimeBudget time,
-                                   uint64_t memoryBudget, StopFlag stop = nullptr);
+                                   uint64_t memoryBudget, StopFlag stop = nullptr, uint64_t boardBudget = 0);
 
 } // namespace velmora::solver

@@ -15,11 +15,15 @@
 //                                (default: the editor's check's cap), as a shortest search
 //                                may otherwise take gigabytes on an open room before its
 //                                state budget ends it
+//   velmora-solve --generate N --seed S --band B [--kinds LIST] --out DIR
+//                                N generated levels, each proven, written into DIR
 //   velmora-solve --help         the usage, on standard output
 // Ends with status 1 when a level has no solution or its search ran out of a budget, and with
 // status 2, after one sentence on stderr, when the command line or a drawn level is wrong
 // (one FILE:LINE:COLUMN: line per fault of a level file).
 #include "check_report.h"
+#include "generate_command.h"
+#include "generator/rating.h"
 #include "needs.h"
 #include "solver/search.h"
 
@@ -53,6 +57,7 @@ constexpr const char* kUsage =
     "       velmora-solve --text FILE [B]\n"
     "       velmora-solve [--moves] [--any] FILE...\n"
     "       velmora-solve --check [level | FILE...]\n"
+    "       velmora-solve --generate N --seed S --band B [--kinds LIST] --out DIR\n"
     "       velmora-solve --help\n"
     "The shortest search and --check take --memory MB.\n"
     "Finds the shortest solution of each built-in level (or of level 0..29 alone) and proves it\n"
@@ -68,13 +73,19 @@ constexpr const char* kUsage =
     "  --check          the editor's check, within its time and memory budget: winnable,\n"
     "                   unwinnable or unknown, the par, and as COLUMN,ROW the tiles no winning\n"
     "                   route needs and the walkable cells no winning route visits\n"
+    "  --generate N     N levels made from seeds S, S+1, ... in band B (1 first steps .. 5\n"
+    "                   hardest), of the tile kinds LIST if given (legend characters, such as\n"
+    "                   o>pi), each proven winnable with its par, every tile needed, a decision\n"
+    "                   per six moves and a rating in the band, written into DIR (made if\n"
+    "                   missing) as bandB-SEED.lvl; one line per level: file, par, decisions,\n"
+    "                   rating, candidates tried, seconds\n"
     "  --memory MB      the most the shortest search's or the check's tables may hold, in MiB\n"
     "                   (default 512, the editor's check's cap; 0: none): a search past it\n"
     "                   stops and says so\n"
     "  --help           this text\n"
     "Exit status: 0 when every level asked for is solved, 1 when one has no solution or its\n"
-    "search ran out of a budget (boards, memory or time), 2 when the command line or a drawn\n"
-    "level is wrong.\n";
+    "search ran out of a budget (boards, memory or time) or a seed gave no level, 2 when the\n"
+    "command line or a drawn level is wrong.\n";
 
 constexpr std::size_t kMebibyte = std::size_t{1} << 20;
 // The same cap as the editor's check: a search on an open room stops there, not at gigabytes.
@@ -95,6 +106,8 @@ struct Options {
     std::vector<std::string> levelFiles;
     int32_t textBudget = -1;
     std::size_t memoryBytes = kDefaultMemoryMb * kMebibyte;  // 0: no cap
+    bool generate = false;
+    generator::GenerateOptions generation;
 };
 
 // A command-line or input fault: one sentence for stderr.
@@ -109,11 +122,36 @@ std::optional<long> wholeNumber(std::string_view text) {
     return value;
 }
 
+// The value after a generator option, read by `reader`; refused when missing or bad.
+void readGenerateValue(const std::vector<std::string_view>& args, size_t& i, Options& options,
+                       std::optional<std::string> (*reader)(std::string_view, generator::GenerateOptions&)) {
+    const std::string_view option = args[i];
+    if (i + 1 >= args.size()) throw Refusal{std::string(option) + " needs a value."};
+    if (auto refusal = reader(args[++i], options.generation)) throw Refusal{*refusal};
+}
+
 Options parseOptions(const std::vector<std::string_view>& args) {
     Options options;
+    bool generatorOption = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--help") {
+        if (arg == "--generate") {
+            options.generate = true;
+            readGenerateValue(args, i, options, generator::readCount);
+        } else if (arg == "--seed") {
+            generatorOption = true;
+            readGenerateValue(args, i, options, generator::readSeed);
+        } else if (arg == "--band") {
+            generatorOption = true;
+            readGenerateValue(args, i, options, generator::readBand);
+        } else if (arg == "--kinds") {
+            generatorOption = true;
+            readGenerateValue(args, i, options, generator::readKinds);
+        } else if (arg == "--out") {
+            generatorOption = true;
+            if (i + 1 >= args.size()) throw Refusal{"--out needs the folder to write the levels into."};
+            options.generation.out = std::string(args[++i]);
+        } else if (arg == "--help") {
             options.help = true;
         } else if (arg == "--moves") {
             options.movesOnly = true;
@@ -161,6 +199,14 @@ Options parseOptions(const std::vector<std::string_view>& args) {
         throw Refusal{"Give level files alone, not with a level number, --text or --needs."};
     if (options.check && (options.movesOnly || options.rate || options.any || options.needs))
         throw Refusal{"Give --check alone, with a level number or level files."};
+    if (generatorOption && !options.generate)
+        throw Refusal{"--seed, --band, --kinds and --out go with --generate N."};
+    if (options.generate) {
+        if (options.movesOnly || options.rate || options.any || options.needs || options.check || options.level ||
+            options.textFile || !options.levelFiles.empty())
+            throw Refusal{"Give --generate with --seed, --band, --kinds and --out only."};
+        if (auto refusal = generator::readyToGenerate(options.generation)) throw Refusal{*refusal};
+    }
     return options;
 }
 
@@ -249,6 +295,16 @@ bool report(const std::string& label, const solver::SettledState& start, const T
         const solver::Difficulty rating = solver::rateSolution(start, pairs, solution);
         std::printf("  decisions %2d of %2d  dead %3.0f%%  difficulty %5.1f", rating.decisions,
                     rating.choicePoints, 100.0 * rating.deadShare, rating.score);
+        generator::RatingMeasures measures;
+        measures.shortest = shortest.countedMoves;
+        measures.decisions = rating.decisions;
+        measures.boardsSearched = any.statesSearched;
+        measures.deadBoards = any.deadStates;
+        CodeGrid codes{};
+        std::copy(start.cells.begin(), start.cells.end(), codes.begin());
+        measures.kinds = generator::kindsUsed(codes);
+        const double rated = generator::ratingOf(measures);
+        std::printf("  kinds %d  rating %5.1f  band %d", measures.kinds, rated, generator::bandOf(rated));
     }
     std::printf("\n    %s\n", shortest.moves.c_str());
     return true;
@@ -277,6 +333,7 @@ int run(const Options& options) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (options.generate) return generator::runGenerate(options.generation);
     if (options.textFile) {
         const TeleportPairs none;
         return report(*options.textFile, readDrawing(*options.textFile, options.textBudget), none, options) ? 0 : 1;
