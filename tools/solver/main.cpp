@@ -18,12 +18,14 @@
 //   velmora-solve --generate N --seed S --band B [--kinds LIST] --out DIR
 //                                N generated levels, each proven, written into DIR
 //   velmora-solve --help         the usage, on standard output
+//   velmora-solve --code FILE / --decode CODE --out FILE: level codes (level_codes.h)
 // Ends with status 1 when a level has no solution or its search ran out of a budget, and with
 // status 2, after one sentence on stderr, when the command line or a drawn level is wrong
 // (one FILE:LINE:COLUMN: line per fault of a level file).
 #include "check_report.h"
 #include "generate_command.h"
 #include "generator/rating.h"
+#include "level_codes.h"
 #include "needs.h"
 #include "solver/search.h"
 
@@ -331,6 +333,7 @@ int runLevelFiles(const Options& options) {
 int run(const Options& options) {
     if (options.help) {
         std::fputs(kUsage, stdout);
+        std::fputs(solver::kCodeUsage, stdout);
         return 0;
     }
     if (options.generate) return generator::runGenerate(options.generation);
@@ -361,6 +364,7 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     try {
+        if (const auto status = solver::runLevelCodes({argv + 1, argv + argc})) return *status;
         return run(parseOptions({argv + 1, argv + argc}));
     } catch (const Refusal& refusal) {
         std::fprintf(stderr, "velmora-solve: %s\n", refusal.sentence.c_str());
