@@ -5,6 +5,7 @@
 #include "levels/builtin/catalogue.h"
 #include "levels/folder/level_folder.h"
 #include "levels/folder/level_source.h"
+#include "levels/format/level_code.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -26,12 +27,14 @@ const char* usageText() {
            "  (no option)   the game, from the main menu\n"
            "  --play PATH   play the level file PATH, or the folder PATH as a pack of *.lvl files\n"
            "                in file-name order; the custom levels (F2) follow the last one\n"
+           "  --play CODE   play the level of a level code (it begins with vm1-)\n"
            "  --edit FILE   draw the level file FILE in the editor (a new level when FILE does\n"
            "                not exist); Escape leaves it for the main menu\n"
            "  --help        this text\n"
            "  --version     the game's version\n"
            "Exit status: 0 after the window was closed, 2 for a wrong command line or a level\n"
-           "file that cannot be played (one FILE:LINE:COLUMN: line per fault on stderr).\n";
+           "file that cannot be played (one FILE:LINE:COLUMN: line per fault on stderr) or a\n"
+           "wrong level code (one sentence on stderr).\n";
 }
 
 const char* versionText() { return "velmora " VELMORA_VERSION "\n"; }
@@ -72,6 +75,17 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
 }
 
 bool loadLevelsToPlay(const std::string& path) {
+    if (looksLikeLevelCode(path)) {
+        const LevelCodeReading reading = readLevelCode(path);
+        if (!reading.level) {
+            std::fprintf(stderr, "velmora: %s.\n", reading.refusal.english.c_str());
+            return false;
+        }
+        buildLevelTables();
+        // A level without a name shows the start of its code instead.
+        setCustomLevels({*reading.level}, {path.substr(0, kLevelCodeTag.size() + 6)});
+        return true;
+    }
     const PlaySource play = startLevelSource(path);
     for (const std::string& fault : play.start.faults) std::fprintf(stderr, "%s\n", fault.c_str());
     if (!play.start.faults.empty()) return false;

@@ -24,8 +24,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args);
 const char* usageText();
 const char* versionText();
 
-// Reads the level file or pack at `path` into the catalogue's custom slots. On any fault
-// writes one line per fault on stderr and returns false.
+// Reads the level file or pack at `path`, or the level of the level code `path`, into the
+// catalogue's custom slots. On any fault writes one line per fault (or the code's one
+// sentence) on stderr and returns false.
 bool loadLevelsToPlay(const std::string& path);
 
 // Runs the command line: the exit status. Start-up proper begins only when it plays.
