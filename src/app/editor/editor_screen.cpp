@@ -3,6 +3,7 @@
 #include "app/editor/editor_help.h"
 #include "app/editor/editor_session.h"
 #include "app/editor/editor_wording.h"
+#include "app/editor/pointer_line.h"
 #include "app/input/key_bindings.h"
 #include "app/screens/acting_part.h"
 #include "core/tiles/board_legend.h"
@@ -155,12 +156,12 @@ public:
         return std::nullopt;
     }
 
-    // The drag under way follows the pointer.
-    void pointAt(sf::Vector2f at, const KeyTargets&) override {
-        if (const auto cell = cellAtPlace(at)) editor::dragOverCell(*cell);
-    }
+    void pointAt(sf::Vector2f at, const KeyTargets&) override { dragTo(at); }
 
-    void releaseAt(Input, sf::Vector2f) override { editor::releaseMouse(); }
+    void releaseAt(Input, sf::Vector2f at) override {
+        dragTo(at);
+        editor::releaseMouse();
+    }
 
     void perform(EditorAction action, const KeyTargets&) override {
         switch (action.command) {
@@ -218,6 +219,15 @@ public:
     }
 
 private:
+    // The drag under way follows the pointer: pointer events land cells apart on a fast
+    // drag (and more so at the small window sizes), so every cell on the path between the
+    // last place and this one is painted.
+    void dragTo(sf::Vector2f at) {
+        if (editor::dragging() && lastPointer_)
+            for (const int cell : cellsCrossed(*lastPointer_, at)) editor::dragOverCell(cell);
+        lastPointer_ = at;
+    }
+
     static std::optional<int> startCell(const LevelDraft& draft) {
         for (int cell = 0; cell < kCellCount; ++cell)
             if (draft.codeAt(cell) == tile::OccupiedFloor) return cell;
@@ -334,6 +344,7 @@ private:
     sf::Text selectedText_;
     sf::Text statusText_;
     std::vector<sf::Text> pairLabels_;
+    std::optional<sf::Vector2f> lastPointer_;
 };
 
 } // namespace

@@ -402,6 +402,8 @@ void releaseMouse() {
     session.draft.endStroke();
 }
 
+bool dragging() { return session.mouseHeld; }
+
 void select(int32_t code) {
     if (!session.prompt) session.draft.select(code);
 }

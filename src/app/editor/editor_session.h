@@ -69,6 +69,8 @@ void play();            // F5
 void pressOnCell(int cell, bool rubbing);
 void dragOverCell(int cell);
 void releaseMouse();
+// A mouse button pressed on the board is held: a drag is under way.
+bool dragging();
 void select(int32_t code);
 
 // Once per frame: picks up the check's answer, notices that the test play ended.

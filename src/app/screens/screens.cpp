@@ -1,6 +1,7 @@
 #include "app/screens/screens.h"
 
 #include "app/overlays/aid_marks_overlay.h"
+#include "app/overlays/click_mark_overlay.h"
 #include "app/overlays/closing_panel.h"
 #include "app/custom_levels/custom_levels_screen.h"
 #include "app/editor/editor_help.h"
@@ -41,6 +42,7 @@ auto overlays() {
         &movesCounterOverlay(),
         &newTilesOverlay(),
         &aidMarksOverlay(),
+        &clickMarkOverlay(),
         &legendOverlay(),
         &winBannerOverlay(),
         &closingPanel(),
