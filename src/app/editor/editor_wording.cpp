@@ -345,7 +345,9 @@ std::string copiedLine(Language language, const std::string& size, bool cut) {
 std::string trialWonSentence(Language language, int32_t moves, std::optional<int32_t> par) {
     const std::string count = std::to_string(moves);
     const std::string against = par ? " (par " + std::to_string(*par) + ")" : "";
-    return english(language) ? "Won in " + count + " moves" + against : "Gagn\xE9 en " + count + " coups" + against;
+    const bool one = moves == 1;
+    return english(language) ? "Won in " + count + (one ? " move" : " moves") + against
+                             : "Gagn\xE9 en " + count + (one ? " coup" : " coups") + against;
 }
 
 std::string nothingCopiedLine(Language language) {
