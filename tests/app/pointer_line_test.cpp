@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+// A namespace of its own: the test programs are compiled in batches.
+namespace velmora::pointer_line_test {
 namespace {
 
 constexpr float kTile = static_cast<float>(kTileSize);
@@ -68,4 +69,4 @@ TEST(PointerLine, CellsOffTheBoardAreLeftOut) {
 }
 
 } // namespace
-} // namespace velmora
+} // namespace velmora::pointer_line_test

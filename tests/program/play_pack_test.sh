@@ -70,8 +70,13 @@ PRESS_SETTLE_MS=3000
 # The pack's end: a panel over the empty board, its edge left of the board's middle.
 end_shown() { pixel_near "$(pixel_now 149 260)" 166 166 170 30 && ! list_shown; }
 check "the second level won brings the pack's end" press_until 10 Down end_shown
+reads() {  # reads size text x y w h: the white text there is as wide as the font makes `text`
+    near "$(text_width "$(shot end)" "$3" "$4" "$5" "$6")" "$(font_width "$1" "$2")" 25
+}
+check "it tells the last level's moves against its par, proven meanwhile, and the record" \
+    wait_until 20 reads 20 "2-second : 1 coup, par 1, record 1" 150 250 660 28
 check "Return there would quit, as the command line played the pack" \
-    near "$(text_width "$(shot end)" 150 278 660 28)" "$(font_width 18 "Entrée : quitter     Echap : le menu")" 25
+    reads 18 "Entrée : quitter     Echap : le menu" 150 278 660 28
 check "Escape there brings the menu" press_until 10 Escape menu_shown
 close_game
 check "exit status 0, got $STATUS" [ "$STATUS" -eq 0 ]

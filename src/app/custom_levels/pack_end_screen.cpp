@@ -40,6 +40,7 @@ struct Ending {
     int levelCount = 0;
     bool backToList = false;  // the pack was played from the list
     std::optional<CustomLevelWon> won;  // its last level, when won
+    LevelFile wonLevel;                 // that level, for its par
 };
 
 struct EndState {
@@ -70,7 +71,7 @@ void openEnding() {
     if (won && customLevelsWonCount() != state.winsSeen && won->level < levelSlotCount() &&
         customLevelHash(won->level) == won->hash) {
         ending.won = won;
-        customLevelPars().ask({{won->hash, levelFileOf(won->level)}});
+        ending.wonLevel = levelFileOf(won->level);
     }
     state.winsSeen = customLevelsWonCount();
     state.shown = ending;
@@ -130,7 +131,11 @@ public:
 
     void update(Scene&, const FrameInfo&, const ScreenPart&) override {
         if (!state.shown) return;
+        // Asked again each frame until answered: the search pauses whenever no screen that
+        // shows pars was in sight, and drops what was waiting.
         parsInSight();
+        if (const auto& won = state.shown->won; won && !customLevelPars().answerFor(won->hash))
+            customLevelPars().ask({{won->hash, state.shown->wonLevel}});
         MessageContents now = contentsOf(*state.shown, settings.language);
         if (contents_ == now) return;
         if (font_ != nullptr) panel_.build(*font_, now, kPanelBox);
