@@ -206,6 +206,17 @@ TEST(LevelDraft, ARectangleStretchedAndShrunkIsOneEditOverTheDrawingItFound) {
     draft.endStroke();
     ASSERT_TRUE(draft.undo());
     EXPECT_EQ(draft.level(), beforeTall);
+
+    // Undo in the middle of a stroke: the stroke goes on as a step of its own.
+    const LevelFile beforeStroke = draft.level();
+    draft.beginStroke();
+    draft.paintRectangle(cellAt(12, 10), cellAt(13, 10), tile::Wall);
+    ASSERT_TRUE(draft.undo());
+    draft.paintRectangle(cellAt(12, 10), cellAt(12, 11), tile::Wall);
+    draft.endStroke();
+    EXPECT_EQ(textOf(draft, 12, 10, 13, 11), (std::vector<std::string>{"#.", "#."}));
+    ASSERT_TRUE(draft.undo());
+    EXPECT_EQ(draft.level(), beforeStroke);
 }
 
 TEST(LevelDraft, CopyAndPasteCarryTheCellsAndTheirOwnPairs) {

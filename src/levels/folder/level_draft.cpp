@@ -69,7 +69,7 @@ void LevelDraft::beginStroke() {
 
 void LevelDraft::endStroke() {
     // A stroke that came back to where it began leaves no step that changes nothing.
-    if (strokeChanged_ && undone_.back() == level_) undone_.pop_back();
+    if (strokeChanged_ && !undone_.empty() && undone_.back() == level_) undone_.pop_back();
     inStroke_ = false;
     strokeChanged_ = false;
 }
@@ -187,6 +187,8 @@ std::optional<int> LevelDraft::partnerOf(int cell) const {
 
 bool LevelDraft::undo() {
     if (undone_.empty()) return false;
+    // A stroke under way goes on as a step of its own from the drawing undo gives back.
+    strokeChanged_ = false;
     redone_.push_back(std::move(level_));
     level_ = std::move(undone_.back());
     undone_.pop_back();
@@ -195,6 +197,7 @@ bool LevelDraft::undo() {
 
 bool LevelDraft::redo() {
     if (redone_.empty()) return false;
+    strokeChanged_ = false;
     undone_.push_back(std::move(level_));
     level_ = std::move(redone_.back());
     redone_.pop_back();

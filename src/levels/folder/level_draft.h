@@ -97,7 +97,9 @@ public:
 private:
     void change(LevelFile next);
     // The drawing as the stroke under way found it.
-    const LevelFile& strokeBase() const { return inStroke_ && strokeChanged_ ? undone_.back() : level_; }
+    const LevelFile& strokeBase() const {
+        return inStroke_ && strokeChanged_ && !undone_.empty() ? undone_.back() : level_;
+    }
 
     LevelFile level_;
     LevelFile saved_;
