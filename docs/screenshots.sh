@@ -77,8 +77,11 @@ press F2
 sleep 1
 press Down Return  # "First steps", the second loose level after the draft
 sleep 1
-press Right Right  # won: the list comes back with its record
+press Right Right  # won: the level's end, then Return for the list with its record
 sleep 2.5
+keep custom-levels-end.png
+press Return
+sleep 1
 close_game
 custom_levels_shot "NQE5005" 960 640 custom-levels.png
 custom_levels_shot "NQE1005" 480 320 custom-levels-small.png
@@ -96,7 +99,7 @@ find_window  # the game made its window anew
 close_game
 rm -f "$RES/fullscreen.sav"
 echo "saved docs/menu.png, docs/play.png, docs/play-alternative.png, docs/records.png, docs/custom-levels.png," \
-    "docs/custom-levels-small.png and docs/fullscreen.png"
+    "docs/custom-levels-small.png, docs/custom-levels-end.png and docs/fullscreen.png"
 
 # The editor on the sample pack's first level: at 960 x 640 with ice typed in where it
 # leaves the board open (the cells marked, the first problem in the bottom row), and at
@@ -118,6 +121,18 @@ start_and_wait
 sleep 1.5
 convert "$(shot)" -crop "480x320+$WIN_X+$WIN_Y" +repage "$here/editor-small.png"
 close_game
+# The editor's tools, in English: the level's names in the top row, its room selected with
+# Ctrl+Shift + arrows and copied, the cursor's place in the bottom row.
+write_save "NQE5023"
+start_and_wait
+sleep 1
+press Down Down Down Down Down Right Right Right Right Right Right Right Right Right Right  # (10, 6)
+for _ in 1 2 3 4 5 6 7 8; do press ctrl+shift+Right; done
+for _ in 1 2 3 4; do press ctrl+shift+Down; done
+press ctrl+c
+sleep 1
+keep editor-tools.png
+close_game
 rm -f "$WORK/drawn.lvl~"
 GAME_ARGS=()
-echo "saved docs/menu.png, docs/play.png, docs/play-alternative.png, docs/records.png, docs/fullscreen.png, docs/editor.png and docs/editor-small.png"
+echo "saved docs/editor.png, docs/editor-small.png and docs/editor-tools.png"

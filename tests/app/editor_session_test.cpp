@@ -271,6 +271,59 @@ TEST_F(EditorSession, TheNameAndTheBudgetAreTypedInPrompts) {
     EXPECT_EQ(editor::draft().level().moves, -1) << "empty: no budget";
 }
 
+// The keys of a region: Shift + arrows in a row stretch one rectangle (one undo), Ctrl+C and
+// Ctrl+X need a selection (Ctrl+C without one does nothing at all), Ctrl+V says when
+// nothing was copied, Escape lets a selection go before it would leave, and a shift that
+// would take a tile off rows 1 to 18 is refused with a sentence.
+TEST_F(EditorSession, RegionsAreDrawnCopiedAndShiftedByKeys) {
+    editor::open(file_, {}, false);
+    editor::typeCharacter('#');
+    editor::moveCursor(Direction::Left);
+    const LevelFile before = editor::draft().level();
+    for (int i = 0; i < 3; ++i) editor::stretchRectangle(Direction::Right);
+    editor::stretchRectangle(Direction::Down);
+    editor::stretchRectangle(Direction::Left);
+    editor::endKeyGesture();
+    EXPECT_EQ(editor::draft().codeAt(cellAt(2, 2)), tile::Wall);
+    EXPECT_EQ(editor::draft().codeAt(cellAt(3, 2)), tile::Background) << "shrunk back";
+    editor::undo();
+    EXPECT_EQ(editor::draft().level(), before) << "the rectangle is one edit";
+    editor::redo();
+
+    const auto statusNow = [] { return editor::status(Language::English, editor::Clock::now()).text; };
+    const std::string quiet = statusNow();
+    editor::typeCharacter(0x03);  // Ctrl+C, nothing selected
+    editor::typeCharacter(0x18);  // Ctrl+X
+    EXPECT_EQ(statusNow(), quiet) << "left to the level's code";
+    editor::typeCharacter(0x16);  // Ctrl+V
+    EXPECT_NE(statusNow().find("Nothing copied yet"), std::string::npos) << statusNow();
+
+    editor::stretchSelection(Direction::Right);  // from (2, 2) over (3, 2)
+    editor::endKeyGesture();
+    ASSERT_TRUE(editor::draft().selection());
+    editor::typeCharacter(0x03);
+    EXPECT_NE(statusNow().find("Copied 2 x 1"), std::string::npos) << statusNow();
+    editor::moveCursor(Direction::Down);
+    editor::typeCharacter(0x16);
+    EXPECT_EQ(editor::draft().codeAt(cellAt(3, 3)), tile::Wall);
+    EXPECT_EQ(editor::draft().selection(), (Region{3, 3, 4, 3})) << "the pasted copy is selected";
+    editor::escape();
+    EXPECT_FALSE(editor::draft().selection());
+    EXPECT_FALSE(editor::prompt()) << "the first Escape only lets the selection go";
+
+    editor::shiftDrawing(Direction::Down);
+    EXPECT_EQ(editor::draft().codeAt(cellAt(0, 1)), tile::Background);
+    EXPECT_EQ(editor::draft().codeAt(cellAt(0, 2)), tile::Wall);
+    editor::shiftDrawing(Direction::Up);
+    EXPECT_EQ(editor::draft().codeAt(cellAt(0, 1)), tile::Wall);
+    EXPECT_EQ(statusNow().find("Not moved"), std::string::npos) << statusNow();
+    editor::shiftDrawing(Direction::Up);
+    EXPECT_EQ(editor::draft().codeAt(cellAt(0, 1)), tile::Wall) << "row 1 is as high as a tile goes";
+    EXPECT_NE(statusNow().find("Not moved"), std::string::npos) << statusNow();
+    editor::confirm();  // Return: the next row, at the column the cursor was last put on
+    EXPECT_EQ(editor::draft().cursor(), cellAt(3, 4));
+}
+
 // Every problem a drawing can show has its French sentence.
 TEST(EditorWording, EveryProblemOfADrawingIsSaidInFrench) {
     LevelDraft draft;

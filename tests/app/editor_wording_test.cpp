@@ -54,5 +54,18 @@ TEST(EditorWording, PaletteNamesSayTheTraitsOfTheirRow) {
     }
 }
 
+// The top row's names: nothing until one is typed, then the one the game shows in the
+// language first.
+TEST(EditorWording, TheNamesShowOnceTypedTheLanguagesOwnFirst) {
+    LevelFile level;
+    EXPECT_EQ(namesLine(Language::French, level), "");
+    level.name = "Salle";
+    EXPECT_EQ(namesLine(Language::English, level), "Salle") << "no English name: the same";
+    level.nameEn = "Room";
+    EXPECT_EQ(namesLine(Language::French, level), "Salle / Room");
+    EXPECT_EQ(namesLine(Language::English, level), "Room / Salle");
+    EXPECT_EQ(cellText(cellAt(12, 4)), " (12,4)");
+}
+
 } // namespace
 } // namespace velmora::editor_wording_test

@@ -4,6 +4,7 @@
 #include "app/overlays/how_to_play.h"
 #include "app/overlays/legend.h"
 #include "app/overlays/level_won.h"
+#include "app/screens/click_walk.h"
 #include "app/screens/menu.h"
 #include "app/options/extras.h"
 #include "app/screens/screens.h"
@@ -249,24 +250,67 @@ sf::Vector2f middleOf(int cell) {
 
 // A left click in play on a cell of the block's row or column makes the one move of the
 // direction key towards it; anywhere else it does nothing.
-TEST_F(KeyDispatch, AClickInPlayMovesOnceTowardsTheCell) {
-    struct Case { int clickedFromBlock; int moved; };
+// A left click in play walks the block to the cell clicked, one counted move a frame once
+// the last has played out, and stops where it cannot go on; a click that moves nothing
+// marks the cell.
+TEST_F(KeyDispatch, AClickInPlayWalksTheBlockToTheCell) {
+    struct Case {
+        int clickedColumn, clickedRow;  // from the block
+        int endColumn, endRow;          // where the block stops, from where it started
+        bool marked;
+    };
     const Case cases[] = {
-        {+1, +1}, {-1, -1}, {+30, +30}, {-30, -30},
-        {+3, +1}, {-60, -30},  // further along the row or column: still one move
-        {+31, 0}, {-29, 0},    // off the row and the column
-        {0, 0},                // the block itself
+        {+2, 0, +2, 0, false}, {-1, 0, -1, 0, false}, {0, -2, 0, -2, false}, {0, +1, 0, +1, false},
+        {+5, 0, +2, 0, true},   // past the wall: up to it
+        {0, +2, 0, +1, true},   // the wall itself
+        {+1, +1, 0, 0, true},   // off the row and the column
+        {0, 0, 0, 0, true},     // the block itself
     };
     for (const Case& c : cases) {
         resetGameState();
-        testing::layBoard({"#####", "#ooo#", "#oSo#", "#ooo#", "#####"});
+        click_walk::reset();
+        testing::layBoard({"#########", "#ooooooo#", "#ooooooo#", "#oSoo#oo#", "#ooooooo#", "#########"});
         currentLevel = 0;
+        setMovesMade(0);
+        const int from = playerCell.load();
         const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
-        handlePress(targets, Press::click(sf::Mouse::Left, middleOf(start + c.clickedFromBlock)));
+        const int clicked = from + c.clickedColumn + c.clickedRow * kColumns;
+        handlePress(targets, Press::click(sf::Mouse::Left, middleOf(clicked)));
+        // Frames, each after the moves under way have played out, as play's update runs them.
+        for (int frame = 0; frame < 40; ++frame) {
+            clock.advance(100);
+            clock.settle();
+            if (!click_walk::walking()) break;
+            click_walk::follow(click_walk::Clock::now());
+        }
+        const std::string what = "clicked " + std::to_string(c.clickedColumn) + "," + std::to_string(c.clickedRow);
+        EXPECT_FALSE(click_walk::walking()) << what;
+        EXPECT_EQ(playerCell.load(), from + c.endColumn + c.endRow * kColumns) << what;
+        EXPECT_EQ(movesMade(), std::abs(c.endColumn) + std::abs(c.endRow)) << what << ": one move a step";
+        EXPECT_EQ(click_walk::markedCell(click_walk::Clock::now()), c.marked ? std::optional<int>(clicked) : std::nullopt)
+            << what;
+    }
+    click_walk::reset();
+}
+
+// Any other input stops a walk where the block stands.
+TEST_F(KeyDispatch, AKeyStopsAWalk) {
+    const KeyTargets targets{audio, windowSize, [this] { ++quits; }};
+    resetGameState();
+    testing::layBoard({"#########", "#Sooooooo#", "#########"});
+    currentLevel = 0;
+    const int from = playerCell.load();
+    handlePress(targets, Press::click(sf::Mouse::Left, middleOf(from + 6)));
+    clock.advance(100);
+    clock.settle();
+    handleKeyPress(targets, Key::M);
+    for (int frame = 0; frame < 10; ++frame) {
         clock.advance(100);
         clock.settle();
-        EXPECT_EQ(playerCell.load(), start + c.moved) << "clicked " << c.clickedFromBlock;
+        click_walk::follow(click_walk::Clock::now());
     }
+    EXPECT_EQ(playerCell.load(), from + 1);
+    EXPECT_FALSE(click_walk::walking());
 }
 
 TEST_F(KeyDispatch, AClickOutsideTheBoardOrWithTheMiddleButtonDoesNothing) {

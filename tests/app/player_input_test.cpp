@@ -55,6 +55,38 @@ TEST_F(PlayerInputTest, APointerMoveIsAPlacePointedAtAndNoPress) {
     EXPECT_FLOAT_EQ(input.pointedAt->y, 480.f);
 }
 
+// Shift and Ctrl come with a key press in its event; a click's event does not carry them,
+// so they are followed through their own presses and releases, and a lost focus lets go.
+TEST_F(PlayerInputTest, TheModifiersHeldComeWithEachPress) {
+    const auto key = [this](sf::Event::EventType type, sf::Keyboard::Key code, bool shift, bool control) {
+        sf::Event event{};
+        event.type = type;
+        event.key.code = code;
+        event.key.shift = shift;
+        event.key.control = control;
+        return read(event);
+    };
+    const auto click = [this] {
+        sf::Event event{};
+        event.type = sf::Event::MouseButtonPressed;
+        event.mouseButton = {sf::Mouse::Left, 10, 10};
+        return read(event).presses.at(0).held;
+    };
+    EXPECT_EQ(key(sf::Event::KeyPressed, sf::Keyboard::Right, true, true).presses.at(0).held, (Held{true, true}));
+    EXPECT_EQ(key(sf::Event::KeyPressed, sf::Keyboard::Right, false, false).presses.at(0).held, Held{});
+    EXPECT_EQ(click(), Held{});
+    key(sf::Event::KeyPressed, sf::Keyboard::LShift, false, false);
+    EXPECT_EQ(click(), (Held{true, false}));
+    key(sf::Event::KeyPressed, sf::Keyboard::RControl, true, false);
+    EXPECT_EQ(click(), (Held{true, true}));
+    key(sf::Event::KeyReleased, sf::Keyboard::LShift, true, true);
+    EXPECT_EQ(click(), (Held{false, true}));
+    sf::Event lost{};
+    lost.type = sf::Event::LostFocus;
+    read(lost);
+    EXPECT_EQ(click(), Held{});
+}
+
 // The editor's own: a character typed and a button let go are no presses, so no other
 // screen ever sees them.
 TEST_F(PlayerInputTest, TypedTextAndAReleasedButtonAreReadApartFromPresses) {

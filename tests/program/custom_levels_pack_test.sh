@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The custom-levels screen: F2 from the menu shows the player's level folder; Return on a
-# pack plays it, the second level after the first, and the screen comes back after the
-# last, with both levels marked solved in par; Escape goes back to the menu.
+# pack plays it, the second level after the first; after the last the pack's end tells the
+# last level's moves against its par and the record, and Return there brings the list
+# back, with both levels marked solved in par; Escape goes back to the menu.
 source "$(dirname "$0")/lib.sh"
 
 rm -rf "$RES/levels"
@@ -72,7 +73,20 @@ check "Return on the pack plays its first level" press_until 10 Return in_play
 check "the block on the first level's start" wait_until 10 block_on 11 9
 check "the first level won brings the second" press_until 10 Right block_on 5 5
 PRESS_SETTLE_MS=3000
-check "the second level won brings the custom levels back" press_until 10 Down list_shown
+# The pack's end: a panel over the empty board, its edge left of the board's middle.
+end_shown() { pixel_near "$(pixel_now 149 260)" 166 166 170 30 && ! list_shown; }
+check "the second level won brings the pack's end" press_until 10 Down end_shown
+reads() {  # reads size text x y w h: the white text there is as wide as the font makes `text`
+    local got want
+    want=$(font_width "$1" "$2")
+    got=$(text_width "$(shot end)" "$3" "$4" "$5" "$6")
+    near "$got" "$want" $((want / 12))
+}
+check "it says the pack is finished" wait_until 10 reads 28 "Paquet terminé : 2 niveaux" 150 205 660 44
+check "and the last level's moves against its par and record" \
+    wait_until 10 reads 20 "2-second : 1 coup, par 1, record 1" 150 250 660 28
+check "and the keys" reads 18 "Entrée : la liste     Echap : le menu" 150 278 660 28
+check "Return brings the list back" press_until 10 Return list_shown
 check "the first level solved in par" wait_until 10 star_on_row 1
 check "the second level solved in par" wait_until 10 star_on_row 2
 check "Escape goes back to the menu" press_until 10 Escape menu_shown

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The editor driven by keys: --edit on a new file, a room typed in the legend, its name
 # typed in a prompt, Ctrl+S, Escape to the menu; then the saved file played with --play,
-# won, and the custom-levels screen after it.
+# won, its end after it, and Return there quits.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/editor_lib.sh"
 
@@ -31,9 +31,11 @@ start_and_wait
 check "the saved level plays" wait_until 10 in_play
 check "the block on the typed start" wait_until 10 block_on 1 2
 PRESS_SETTLE_MS=3000
-# The custom-levels page: its dark fill where the board's background would show, its frame.
-list_shown() { [ "$(pixel_now 5 5)" = "10 10 20" ] && [ "$(pixel_now 29 300)" = "170 170 180" ]; }
-check "one step right wins it and the custom levels follow" press_until 10 Right list_shown
-close_game
+# The level's end: a panel over the empty board, its edge left of the board's middle; Return
+# there ends a game the command line started on the level.
+end_shown() { pixel_near "$(pixel_now 149 260)" 166 166 170 30; }
+check "one step right wins it and its end follows" press_until 10 Right end_shown
+press_until 10 Return game_stopped || fail "Return at the level's end did not quit"
+wait_exit 5
 check "exit status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 log "passed"

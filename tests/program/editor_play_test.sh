@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # F5 plays the drawing as a level; Escape comes back to the editor with the drawing as it
-# was, and so does winning it. A drawing that cannot be played does not start.
+# was, and so does winning it, which the bottom row tells with the moves and the par. A
+# drawing that cannot be played does not start.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/editor_lib.sh"
 
@@ -23,6 +24,13 @@ check "the drawing is kept: still unsaved, no file" [ ! -e "$WORK/room.lvl" ]
 check "F5 again" press_until 10 F5 playing
 PRESS_SETTLE_MS=3000
 check "winning it comes back to the editor" press_until 10 Right editor_shown
+# Width of the bottom row's green text (the status line), to compare with the font's.
+green_width() {
+    convert "$1" -crop "960x32+$WIN_X+$((WIN_Y + 608))" +repage -fuzz 6% -fill black +opaque "rgb(120,235,120)" \
+        -fill white -opaque "rgb(120,235,120)" -trim -format '%w' info:
+}
+won_told() { near "$(green_width "$(shot won)")" "$(font_width 16 "Gagné en 1 coup (par 1)")" 12; }
+check "the bottom row says it was won, in how many moves, against the par" wait_until 5 won_told
 press Escape
 check "the editor asks before leaving unsaved edits" holds_for 1 editor_shown
 close_game

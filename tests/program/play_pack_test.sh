@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # --play with a pack of two level files: the game opens on the first, its win brings the
-# second, and after the second the custom-levels screen (Escape there: the main menu); the
+# second, and after the second the end of the pack (Escape there: the main menu); the
 # save keeps the built-in progress as it was and the records keep the pack's levels by their
 # content.
 source "$(dirname "$0")/lib.sh"
@@ -67,7 +67,16 @@ menu_shown() { at_least "$(title_share "$(shot)")" 0.05; }
 # The custom-levels page: its dark fill where the board's background would show, its frame.
 list_shown() { [ "$(pixel_now 5 5)" = "10 10 20" ] && [ "$(pixel_now 29 300)" = "170 170 180" ]; }
 PRESS_SETTLE_MS=3000
-check "the second level won brings the custom levels" press_until 10 Down list_shown
+# The pack's end: a panel over the empty board, its edge left of the board's middle.
+end_shown() { pixel_near "$(pixel_now 149 260)" 166 166 170 30 && ! list_shown; }
+check "the second level won brings the pack's end" press_until 10 Down end_shown
+reads() {  # reads size text x y w h: the white text there is as wide as the font makes `text`
+    near "$(text_width "$(shot end)" "$3" "$4" "$5" "$6")" "$(font_width "$1" "$2")" 25
+}
+check "it tells the last level's moves against its par, proven meanwhile, and the record" \
+    wait_until 20 reads 20 "2-second : 1 coup, par 1, record 1" 150 250 660 28
+check "Return there would quit, as the command line played the pack" \
+    reads 18 "Entrée : quitter     Echap : le menu" 150 278 660 28
 check "Escape there brings the menu" press_until 10 Escape menu_shown
 close_game
 check "exit status 0, got $STATUS" [ "$STATUS" -eq 0 ]

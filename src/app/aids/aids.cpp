@@ -34,14 +34,6 @@ AidState& state() {
     return aids;
 }
 
-// The block is at rest and nothing but the endless tile workers can touch the board: no
-// slide, boost, settle run, door opening or gate tick is playing out, no level is loading,
-// no completion fade runs, and moves are accepted.
-bool engineAtRest() {
-    return movesEnabled.load() && !levelLoading.load() && completionFadeAlpha == 0 &&
-           !ruleWorkers().moveRunning();
-}
-
 void dropShown(AidState& a) {
     a.deadEnd = false;
     a.deadEndAsked = false;
@@ -80,6 +72,11 @@ void apply(AidState& a, const AidAnswer& answer, Clock::time_point now) {
 
 } // namespace
 
+bool boardAtRest() {
+    return movesEnabled.load() && !levelLoading.load() && completionFadeAlpha == 0 &&
+           !ruleWorkers().moveRunning();
+}
+
 void playMove(Direction d) {
     const bool accepted = movesEnabled.load();
     requestMove(d);
@@ -94,7 +91,7 @@ void playMove(Direction d) {
 UndoOutcome undo() {
     AidState& a = state();
     if (!followBoard(a) || a.history.depth() == 0) return UndoOutcome::NothingToUndo;
-    if (!engineAtRest()) return UndoOutcome::Dropped;
+    if (!boardAtRest()) return UndoOutcome::Dropped;
     const auto taken = a.history.takeBack();
     solver::writeLiveState(taken->state);
     if (taken->counted) takeBackMadeMove();
@@ -106,7 +103,7 @@ UndoOutcome undo() {
 RedoOutcome redo() {
     AidState& a = state();
     if (!followBoard(a) || a.history.redoDepth() == 0) return RedoOutcome::NothingToRedo;
-    if (!engineAtRest()) return RedoOutcome::Dropped;
+    if (!boardAtRest()) return RedoOutcome::Dropped;
     const auto again = a.history.playAgain();
     solver::writeLiveState(again->state);
     if (again->counted) addMadeMove();

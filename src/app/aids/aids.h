@@ -19,6 +19,11 @@ using Clock = std::chrono::steady_clock;
 // history, and a new question whether the level can still be won.
 void playMove(Direction d);
 
+// The block is at rest and nothing but the endless tile workers can touch the board: no
+// slide, boost, settle run, door opening or gate tick is playing out, no level is loading,
+// no completion fade runs, and moves are accepted.
+bool boardAtRest();
+
 enum class UndoOutcome {
     Undone,
     NothingToUndo,  // the level's start, or no level followed

@@ -4,6 +4,7 @@
 #include "app/sound/audio.h"
 #include "app/custom_levels/custom_levels_rows.h"
 #include "app/custom_levels/custom_levels_wording.h"
+#include "app/custom_levels/custom_pars.h"
 #include "app/editor/editor_launch.h"
 #include "app/input/key_bindings.h"
 #include "app/custom_levels/level_pars.h"
@@ -80,13 +81,10 @@ struct ScreenState {
     bool shownLastFrame = false;
 } state;
 
-// Never destroyed: the way out stops them from an exit handler, which may run after the
-// static objects are gone.
-ParSearch& pars() {
-    static ParSearch& search = *new ParSearch;
-    return search;
-}
+ParSearch& pars() { return customLevelPars(); }
 
+// Never destroyed: the way out stops it from an exit handler, which may run after the
+// static objects are gone.
 LevelFolderReading& folderReading() {
     static LevelFolderReading& reading = *new LevelFolderReading;
     return reading;
@@ -239,7 +237,8 @@ public:
         }
         state.shownLastFrame = state.updatedThisFrame;
         state.updatedThisFrame = false;
-        if (!state.shownLastFrame) stopCustomLevelsWorkers();
+        if (!state.shownLastFrame) folderReading().stop();
+        if (!takeParsInSight()) pars().pause();
     }
 
     // The folder is read again each time the screen comes into sight (a level may have
@@ -248,6 +247,7 @@ public:
     void update(Scene&, const FrameInfo&, const ScreenPart&) override {
         if (!state.shownLastFrame) readFolderAgain();
         state.updatedThisFrame = true;
+        parsInSight();
         takeFolderNews();
         CustomLevelsContents now = contentsNow(settings.language);
         if (shown_ == now) return;

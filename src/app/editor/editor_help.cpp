@@ -25,8 +25,8 @@ constexpr unsigned kTitleSize = 26;
 constexpr float kKeysTop = 86.f;
 constexpr float kKeyStep = 20.f;
 constexpr unsigned kKeySize = 16;
-constexpr float kLegendTop = 236.f;
-constexpr float kLegendStep = 30.f;
+constexpr float kLegendGap = 10.f;  // between the keys and the legend under them
+constexpr float kLegendStep = 27.f;
 constexpr int kLegendRows = 11;
 constexpr float kColumnWidth = 300.f;
 constexpr float kPicture = 24.f;
@@ -87,11 +87,12 @@ private:
             addText(font, line, kKeySize, {kPanel.left + 20.f, top});
             top += kKeyStep;
         }
+        const float legendTop = top + kLegendGap;
         pictures_.clear(currentTileSheet(alternative));
         for (int index = 0; index < paletteSize(); ++index) {
             const int32_t code = paletteCode(index);
             const float left = kPanel.left + 20.f + kColumnWidth * static_cast<float>(index / kLegendRows);
-            const float rowTop = kLegendTop + kLegendStep * static_cast<float>(index % kLegendRows);
+            const float rowTop = legendTop + kLegendStep * static_cast<float>(index % kLegendRows);
             pictures_.addPicture(code, {left, rowTop, kPicture, kPicture});
             const std::string line = std::string(1, characterOfCode(code).value_or('?')) + "  " +
                                      paletteName(language, code);

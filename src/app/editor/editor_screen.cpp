@@ -3,6 +3,7 @@
 #include "app/editor/editor_help.h"
 #include "app/editor/editor_session.h"
 #include "app/editor/editor_wording.h"
+#include "app/editor/pointer_line.h"
 #include "app/input/key_bindings.h"
 #include "app/screens/acting_part.h"
 #include "core/tiles/board_legend.h"
@@ -26,6 +27,7 @@ constexpr float kPaletteSide = 23.f;
 constexpr float kPaletteTop = 4.f;
 constexpr float kBottomRowTop = kTile * (kRows - 1);
 constexpr unsigned kTextSize = 16;
+constexpr unsigned kSmallTextSize = 13;  // the budget and the names, two lines in the top row
 constexpr float kTextRaise = 7.f;  // the font's line box sits below its top
 constexpr float kSceneWidth = kTile * kColumns;
 constexpr float kTextGap = 16.f;
@@ -34,6 +36,7 @@ const sf::Color kCursorColour{255, 220, 40};
 const sf::Color kProblemColour{255, 40, 40};
 const sf::Color kReasonColour{255, 0, 220};
 const sf::Color kPairingColour{60, 220, 255};
+const sf::Color kSelectionColour{255, 255, 255};
 const sf::Color kUnneededColour{70, 160, 255};
 const sf::Color kUnvisitedColour{255, 150, 0};
 const sf::Color kMarkOutline{0, 0, 0, 220};
@@ -53,7 +56,30 @@ struct EditorAction {
     Command command;
     char32_t typed = 0;  // Type: the character
     int place = 0;       // PressPaint and PressRub: the cell; Select: the palette's tile
+    Held held{};         // the arrows and a press on the board: Shift and Ctrl
 };
+
+std::optional<Direction> arrowOf(Command command) {
+    switch (command) {
+    case Command::Up: return Direction::Up;
+    case Command::Down: return Direction::Down;
+    case Command::Left: return Direction::Left;
+    case Command::Right: return Direction::Right;
+    default: return std::nullopt;
+    }
+}
+
+// An arrow with Shift, Ctrl or both: a rectangle, a shift, a selection.
+void arrowWith(Direction d, Held held) {
+    if (held.shift && held.control)
+        editor::stretchSelection(d);
+    else if (held.shift)
+        editor::stretchRectangle(d);
+    else if (held.control)
+        editor::shiftDrawing(d);
+    else
+        editor::moveCursor(d);
+}
 
 constexpr std::array kBindings{
     bothLayouts(Key::Up, Command::Up),
@@ -123,12 +149,11 @@ public:
     bool shownWhen(Screen named) const override { return editor::isShown() && named == Screen::Menu; }
 
     void build(const Scene& scene) override {
-        for (sf::Text* text : {&budgetText_, &selectedText_, &statusText_}) {
+        for (sf::Text* text : {&budgetText_, &namesText_, &selectedText_, &statusText_}) {
             text->setFont(scene.gameFont);
             text->setCharacterSize(kTextSize);
         }
-        budgetText_.setPosition(kPaletteLeft + kPaletteStep * static_cast<float>(paletteSize()) + 6.f,
-                                kPaletteTop + 4.f - kTextRaise + 4.f);
+        namesText_.setCharacterSize(kSmallTextSize);
         selectedText_.setPosition(6.f, kBottomRowTop + 8.f - kTextRaise + 4.f);
         block_.setSize({kTile - 1.f, kTile - 1.f});
         block_.setFillColor(sf::Color::White);
@@ -145,6 +170,14 @@ public:
         return std::nullopt;
     }
 
+    // Shift and Ctrl change what the arrows and a press on the board do.
+    std::optional<EditorAction> actionOf(const Press& press, KeyboardLayout layout) const override {
+        std::optional<EditorAction> action =
+            press.at ? actionAt(press.input, *press.at, layout) : actionFor(press.input, layout);
+        if (action) action->held = press.held;
+        return action;
+    }
+
     std::optional<EditorAction> actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
         const std::optional<int> index = paletteIndexAt(at);
         if (index && click == Input::mouse(sf::Mouse::Left)) return EditorAction{Command::Select, 0, *index};
@@ -155,19 +188,27 @@ public:
         return std::nullopt;
     }
 
-    // The drag under way follows the pointer.
-    void pointAt(sf::Vector2f at, const KeyTargets&) override {
-        if (const auto cell = cellAtPlace(at)) editor::dragOverCell(*cell);
+    void pointAt(sf::Vector2f at, const KeyTargets&) override { dragTo(at); }
+
+    void releaseAt(Input, sf::Vector2f at) override {
+        dragTo(at);
+        editor::releaseMouse();
     }
 
-    void releaseAt(Input, sf::Vector2f) override { editor::releaseMouse(); }
-
     void perform(EditorAction action, const KeyTargets&) override {
+        const std::optional<Direction> arrow = arrowOf(action.command);
+        // Shift + arrows in a row stretch one rectangle, Ctrl+Shift + arrows one selection:
+        // anything else starts the next afresh.
+        if (!arrow || !action.held.shift) editor::endKeyGesture();
+        if (arrow) {
+            arrowWith(*arrow, action.held);
+            return;
+        }
         switch (action.command) {
-        case Command::Up: editor::moveCursor(Direction::Up); break;
-        case Command::Down: editor::moveCursor(Direction::Down); break;
-        case Command::Left: editor::moveCursor(Direction::Left); break;
-        case Command::Right: editor::moveCursor(Direction::Right); break;
+        case Command::Up:
+        case Command::Down:
+        case Command::Left:
+        case Command::Right: break;
         case Command::Paint: editor::paintSelected(); break;
         case Command::RubOut: editor::rubOut(); break;
         case Command::Delete: editor::discard(); break;
@@ -182,7 +223,12 @@ public:
         case Command::Marks: editor::toggleMarks(); break;
         case Command::Type: editor::typeCharacter(action.typed); break;
         case Command::PressPaint:
-        case Command::PressRub: editor::pressOnCell(action.place, action.command == Command::PressRub); break;
+        case Command::PressRub:
+            editor::pressOnCell(action.place, action.command == Command::PressRub,
+                                action.held.control ? editor::DragKind::Select
+                                : action.held.shift ? editor::DragKind::Rectangle
+                                                    : editor::DragKind::Paint);
+            break;
         case Command::Select: editor::select(paletteCode(action.place)); break;
         }
     }
@@ -212,12 +258,22 @@ public:
         sink.add(marks_);
         drawTexts(language);
         sink.add(budgetText_);
+        sink.add(namesText_);
         sink.add(selectedText_);
         sink.add(statusText_);
         for (const sf::Text& label : pairLabels_) sink.add(label);
     }
 
 private:
+    // The drag under way follows the pointer: pointer events land cells apart on a fast
+    // drag (and more so at the small window sizes), so every cell on the path between the
+    // last place and this one is painted.
+    void dragTo(sf::Vector2f at) {
+        if (editor::dragging() && lastPointer_)
+            for (const int cell : cellsCrossed(*lastPointer_, at)) editor::dragOverCell(cell);
+        lastPointer_ = at;
+    }
+
     static std::optional<int> startCell(const LevelDraft& draft) {
         for (int cell = 0; cell < kCellCount; ++cell)
             if (draft.codeAt(cell) == tile::OccupiedFloor) return cell;
@@ -274,6 +330,13 @@ private:
         if (const auto& check = editor::checkResult(); check && check->answer == solver::CheckAnswer::Unwinnable && check->complete)
             for (const int cell : check->reason.cells) marks_.addFrame(cellPlace(cell), 3.f, kReasonColour);
         if (const auto from = editor::pairingFrom()) marks_.addFrame(cellPlace(*from), 3.f, kPairingColour);
+        if (const auto& region = draft.selection()) {
+            const sf::FloatRect place{static_cast<float>(region->left) * kTile, static_cast<float>(region->top) * kTile,
+                                      static_cast<float>(region->width()) * kTile, static_cast<float>(region->height()) * kTile};
+            marks_.addFrame(place, 4.f, kMarkOutline);
+            marks_.addFrame({place.left + 1.f, place.top + 1.f, place.width - 2.f, place.height - 2.f}, 2.f,
+                            kSelectionColour);
+        }
         marks_.addFrame(cellPlace(draft.cursor()), 2.f, kCursorColour);
         for (int index = 0; index < paletteSize(); ++index) {
             if (paletteCode(index) != draft.selected()) continue;
@@ -290,9 +353,18 @@ private:
         const LevelDraft& draft = editor::draft();
         const int32_t selected = draft.selected();
         const char character = characterOfCode(selected).value_or('?');
+        // Right of the palette: the budget alone, or the budget over the names once taken.
+        const std::string names = namesLine(language, draft.level());
+        const float pastPalette = kPaletteLeft + kPaletteStep * static_cast<float>(paletteSize()) + 6.f;
+        budgetText_.setCharacterSize(names.empty() ? kTextSize : kSmallTextSize);
+        budgetText_.setPosition(pastPalette, names.empty() ? kPaletteTop + 4.f - kTextRaise + 4.f : -2.f);
         showText(budgetText_, budgetLine(language, draft.level().moves) + (draft.dirty() ? " *" : ""));
         fitWidth(budgetText_, kSceneWidth - 4.f);
-        showText(selectedText_, std::string(1, character) + " : " + paletteName(language, selected));
+        namesText_.setPosition(pastPalette, 13.f);
+        showText(namesText_, names);
+        fitWidth(namesText_, kSceneWidth - 4.f);
+        showText(selectedText_,
+                 std::string(1, character) + " : " + paletteName(language, selected) + cellText(draft.cursor()));
         const editor::StatusLine status = editor::status(language, editor::Clock::now());
         statusText_.setFont(*selectedText_.getFont());
         statusText_.setCharacterSize(kTextSize);
@@ -331,9 +403,11 @@ private:
     TilePictures marks_;
     sf::RectangleShape block_;
     sf::Text budgetText_;
+    sf::Text namesText_;
     sf::Text selectedText_;
     sf::Text statusText_;
     std::vector<sf::Text> pairLabels_;
+    std::optional<sf::Vector2f> lastPointer_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/editor/editor_session.h"
 
 #include "app/aids/aids.h"
+#include "app/custom_levels/custom_won.h"
 
 #include "core/board.h"
 #include "core/game_state.h"
@@ -19,7 +20,10 @@
 namespace velmora::editor {
 namespace {
 
+constexpr char32_t kControlC = 0x03;
 constexpr char32_t kControlS = 0x13;
+constexpr char32_t kControlV = 0x16;
+constexpr char32_t kControlX = 0x18;
 constexpr char32_t kControlY = 0x19;
 constexpr char32_t kControlZ = 0x1A;
 // A message (saved, not saved, cannot play) stays this long, or until the next edit.
@@ -53,6 +57,11 @@ struct Session {
     bool mouseHeld = false;
     bool dropText = false;
     bool mouseRubbing = false;
+    DragKind dragKind = DragKind::Paint;
+    int dragFrom = 0;                       // the cell a rectangle or selection drag began on
+    std::optional<int> rectangleFrom;       // Shift + arrows under way: their first cell
+    std::optional<int> selectionFrom;       // Ctrl+Shift + arrows under way: their first cell
+    uint32_t winsBeforeTest = 0;            // levels from files won before F5
     std::optional<LevelFault> fileFault;  // the first fault of the file as opened
     std::optional<Sentence> unread;       // why the file standing there could not be read
     std::optional<FileStamp> stamp;       // the file as read or last saved; nothing: none stood there
@@ -69,6 +78,11 @@ struct Session {
 Session session;
 
 std::string fileName() { return session.file.filename().string(); }
+
+// "4 x 3": a region's columns and rows.
+std::string regionSize(const Region& region) {
+    return std::to_string(region.width()) + " x " + std::to_string(region.height());
+}
 
 // Why the file could not be read, in the font's letters.
 std::string unreadWhy(Language language) { return session.unread ? textForFont(session.unread->in(language)) : ""; }
@@ -154,6 +168,13 @@ void acceptPrompt() {
     drawingChanged();
 }
 
+// A trial's win, its detail the moves and then the par when the check proved it: "17 15".
+std::string trialWonLine(Language language, const std::string& detail) {
+    int moves = 0, par = 0;
+    const int read = std::sscanf(detail.c_str(), "%d %d", &moves, &par);
+    return trialWonSentence(language, moves, read == 2 ? std::optional<int32_t>(par) : std::nullopt);
+}
+
 void ask(EditorPromptKind kind, std::string typed) {
     session.pairingFrom.reset();
     session.prompt = Prompt{kind, std::move(typed)};
@@ -214,6 +235,9 @@ void typeCharacter(char32_t character) {
     case kControlZ: undo(); return;
     case kControlY: redo(); return;
     case kControlS: save(); return;
+    case kControlC: copySelection(); return;
+    case kControlX: cutSelection(); return;
+    case kControlV: paste(); return;
     default: break;
     }
     if (character >= 0x80 || !session.draft.type(static_cast<char>(character))) return;
@@ -222,6 +246,68 @@ void typeCharacter(char32_t character) {
 
 void moveCursor(Direction d) {
     if (!session.prompt) session.draft.moveCursor(d);
+}
+
+void stretchRectangle(Direction d) {
+    if (session.prompt) return;
+    session.selectionFrom.reset();
+    if (!session.rectangleFrom) {
+        session.rectangleFrom = session.draft.cursor();
+        session.draft.beginStroke();
+    }
+    session.draft.moveCursor(d);
+    session.draft.paintRectangle(*session.rectangleFrom, session.draft.cursor(), session.draft.selected());
+    drawingChanged();
+}
+
+void stretchSelection(Direction d) {
+    if (session.prompt) return;
+    if (session.rectangleFrom) {
+        session.draft.endStroke();
+        session.rectangleFrom.reset();
+    }
+    if (!session.selectionFrom) session.selectionFrom = session.draft.cursor();
+    session.draft.moveCursor(d);
+    session.draft.selectRegion(*session.selectionFrom, session.draft.cursor());
+}
+
+void endKeyGesture() {
+    if (session.rectangleFrom) session.draft.endStroke();
+    session.rectangleFrom.reset();
+    session.selectionFrom.reset();
+}
+
+void shiftDrawing(Direction d) {
+    if (session.prompt) return;
+    if (session.draft.shift(d)) {
+        drawingChanged();
+        return;
+    }
+    showMessage(worded([](Language l, const std::string&) { return shiftRefusal(l); }, {}, Tone::Fault));
+}
+
+void copySelection() {
+    // Without a selection Ctrl+C is left free.
+    if (session.prompt || !session.draft.copySelection()) return;
+    const Region region = *session.draft.selection();
+    showMessage(worded([](Language l, const std::string& size) { return copiedLine(l, size, false); },
+                       regionSize(region), Tone::Plain));
+}
+
+void cutSelection() {
+    if (session.prompt || !session.draft.cutSelection()) return;
+    drawingChanged();
+    showMessage(worded([](Language l, const std::string& size) { return copiedLine(l, size, true); },
+                       regionSize(*session.draft.selection()), Tone::Plain));
+}
+
+void paste() {
+    if (session.prompt) return;
+    if (!session.draft.paste()) {
+        showMessage(worded([](Language l, const std::string&) { return nothingCopiedLine(l); }, {}, Tone::Plain));
+        return;
+    }
+    drawingChanged();
 }
 
 void paintSelected() {
@@ -317,11 +403,18 @@ void pairAtCursor() {
 void toggleMarks() { session.marks = !session.marks; }
 
 void confirm() {
-    if (session.prompt) acceptPrompt();
+    if (session.prompt)
+        acceptPrompt();
+    else
+        session.draft.newLine();
 }
 
 void discard() {
-    if (session.prompt && session.prompt->kind == EditorPromptKind::Leave) close();
+    if (session.prompt) {
+        if (session.prompt->kind == EditorPromptKind::Leave) close();
+        return;
+    }
+    if (session.draft.eraseSelection()) drawingChanged();
 }
 
 void escape() {
@@ -336,6 +429,10 @@ void escape() {
     if (session.pairingFrom) {
         session.pairingFrom.reset();
         session.pairing.reset();
+        return;
+    }
+    if (session.draft.selection()) {
+        session.draft.clearSelection();
         return;
     }
     if (session.draft.dirty())
@@ -364,6 +461,7 @@ void play() {
     movesEnabled = true;
     session.testing = true;
     session.mouseHeld = false;
+    session.winsBeforeTest = customLevelsWonCount();
 }
 
 void endTest() {
@@ -377,30 +475,52 @@ void endTest() {
     loadedLevel = -1;
     if (isCustomLevel(lastLeftLevel.load())) lastLeftLevel = -1;
     movesEnabled = true;
+    // Won, not left: the bottom row says with how many moves, against the check's par.
+    if (const std::optional<CustomLevelWon> won = lastCustomLevelWon();
+        won && customLevelsWonCount() != session.winsBeforeTest) {
+        std::optional<int32_t> par;
+        if (session.check && session.check->answer == solver::CheckAnswer::Winnable && session.check->complete)
+            par = session.check->par;
+        showMessage(worded(trialWonLine, std::to_string(won->moves) + (par ? " " + std::to_string(*par) : ""),
+                           Tone::Good));
+    }
 }
 
-void pressOnCell(int cell, bool rubbing) {
+void pressOnCell(int cell, bool rubbing, DragKind kind) {
     if (session.prompt || !isOnBoard(cell)) return;
     session.draft.placeCursor(cell);
     session.mouseHeld = true;
     session.mouseRubbing = rubbing;
-    session.draft.beginStroke();
+    session.dragKind = kind;
+    session.dragFrom = cell;
+    // A plain paint lets the selection go; a new one replaces it.
+    if (kind != DragKind::Select) session.draft.clearSelection();
+    if (kind != DragKind::Select) session.draft.beginStroke();
     dragOverCell(cell);
 }
 
 void dragOverCell(int cell) {
     if (!session.mouseHeld || !isOnBoard(cell)) return;
-    // Rows 0 and 19 stay background: a drag across them paints nothing there.
-    if (rowOf(cell) == 0 || rowOf(cell) == kRows - 1) return;
-    session.draft.paint(cell, session.mouseRubbing ? tile::Background : session.draft.selected());
+    const int32_t code = session.mouseRubbing ? tile::Background : session.draft.selected();
+    switch (session.dragKind) {
+    case DragKind::Select: session.draft.selectRegion(session.dragFrom, cell); return;
+    case DragKind::Rectangle: session.draft.paintRectangle(session.dragFrom, cell, code); break;
+    case DragKind::Paint:
+        // Rows 0 and 19 stay background: a drag across them paints nothing there.
+        if (rowOf(cell) == 0 || rowOf(cell) == kRows - 1) return;
+        session.draft.paint(cell, code);
+        break;
+    }
     drawingChanged();
 }
 
 void releaseMouse() {
     if (!session.mouseHeld) return;
     session.mouseHeld = false;
-    session.draft.endStroke();
+    if (session.dragKind != DragKind::Select) session.draft.endStroke();
 }
+
+bool dragging() { return session.mouseHeld; }
 
 void select(int32_t code) {
     if (!session.prompt) session.draft.select(code);

@@ -40,13 +40,27 @@ const std::filesystem::path& file();
 // ---- Inputs
 
 // A character typed: in a prompt it is written there; otherwise a legend character paints
-// and Ctrl+Z, Ctrl+Y and Ctrl+S (the control characters the keyboard types for them) undo,
-// redo and save.
+// and Ctrl+Z, Ctrl+Y, Ctrl+S, Ctrl+C, Ctrl+X and Ctrl+V (the control characters the keyboard
+// types for them) undo, redo, save, copy, cut and paste.
 void typeCharacter(char32_t character);
 // The key that closed an overlay over the editor types its character too, a moment later:
 // that character is dropped (until the next frame).
 void dropTypedTextOfThisKey();
 void moveCursor(Direction d);
+// Shift + arrows: the rectangle from where the cursor stood at the first of them to where
+// it goes, painted with the selected tile; the presses in a row are one edit.
+void stretchRectangle(Direction d);
+// Ctrl+Shift + arrows: the selection from where the cursor stood at the first of them to
+// where it goes.
+void stretchSelection(Direction d);
+// Any other input: the next Shift + arrows or Ctrl+Shift + arrows starts afresh.
+void endKeyGesture();
+// Ctrl + arrows: the selection, or else the whole drawing, one cell that way, unless a
+// tile would leave rows 1 to 18 or the board (the bottom row says so).
+void shiftDrawing(Direction d);
+void copySelection();   // Ctrl+C; nothing without a selection
+void cutSelection();    // Ctrl+X
+void paste();           // Ctrl+V, at the cursor
 void paintSelected();   // Space
 void rubOut();          // Backspace (in a prompt: the last character typed)
 void undo();
@@ -59,16 +73,23 @@ void askNameEn();       // F3
 void askMoves();        // F4
 void pairAtCursor();    // F6
 void toggleMarks();     // Tab
-void confirm();         // Return: ends a prompt (a question: yes)
-void discard();         // Delete: in the leave prompt, leaves without saving
-void escape();          // Escape: ends a prompt (a question: no), or leaves (asking first when unsaved)
+void confirm();         // Return: ends a prompt (a question: yes), else the cursor to the next row
+void discard();         // Delete: in the leave prompt, leaves without saving; else erases the selection
+// Escape: ends a prompt (a question: no), drops the selection, or leaves (asking first when
+// unsaved).
+void escape();
 void play();            // F5
 
 // The mouse on the board: a press paints (the selected tile, or background with
 // `rubbing`), a drag paints every cell it crosses as one step of undo, a release ends it.
-void pressOnCell(int cell, bool rubbing);
+// With Shift held the drag paints the rectangle from the press to the pointer instead; with
+// Ctrl held it selects that rectangle.
+enum class DragKind { Paint, Rectangle, Select };
+void pressOnCell(int cell, bool rubbing, DragKind kind = DragKind::Paint);
 void dragOverCell(int cell);
 void releaseMouse();
+// A mouse button pressed on the board is held: a drag is under way.
+bool dragging();
 void select(int32_t code);
 
 // Once per frame: picks up the check's answer, notices that the test play ended.

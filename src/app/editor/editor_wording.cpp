@@ -135,10 +135,6 @@ constexpr std::array kProblemWordings{
     ProblemWording{"is already paired", false, "un t\xE9l\xE9porteur est d\xE9j\xE0 dans une autre paire"},
 };
 
-std::string cellText(int cell) {
-    return " (" + std::to_string(columnOf(cell)) + "," + std::to_string(rowOf(cell)) + ")";
-}
-
 // Why a drawing cannot be won, after "Cannot be won", with the first cell framed.
 std::string reasonText(Language language, const solver::UnwinnableReason& reason) {
     using solver::UnwinnableWhy;
@@ -185,6 +181,10 @@ std::string lostPartName(Language language, LevelLoss kind) {
 }
 
 } // namespace
+
+std::string cellText(int cell) {
+    return " (" + std::to_string(columnOf(cell)) + "," + std::to_string(rowOf(cell)) + ")";
+}
 
 std::string paletteName(Language language, int32_t code) {
     if (!characterOfCode(code)) return {};
@@ -326,6 +326,35 @@ std::string pairingLine(Language language, PairingStep step) {
     return {};
 }
 
+std::string namesLine(Language language, const LevelFile& level) {
+    // The name the game shows in this language first.
+    if (level.name.empty() || level.nameEn.empty()) return level.name + level.nameEn;
+    return english(language) ? level.nameEn + " / " + level.name : level.name + " / " + level.nameEn;
+}
+
+std::string shiftRefusal(Language language) {
+    return english(language) ? "Not moved: a tile would leave rows 1 to 18 or the board"
+                             : "Rien de d\xE9plac\xE9 : une case sortirait des rang\xE9" "es 1 \xE0 18 ou du plateau";
+}
+
+std::string copiedLine(Language language, const std::string& size, bool cut) {
+    if (english(language)) return (cut ? "Cut " : "Copied ") + size + " (Ctrl+V pastes at the cursor)";
+    return (cut ? "Coup\xE9 " : "Copi\xE9 ") + size + " (Ctrl+V colle au curseur)";
+}
+
+std::string trialWonSentence(Language language, int32_t moves, std::optional<int32_t> par) {
+    const std::string count = std::to_string(moves);
+    const std::string against = par ? " (par " + std::to_string(*par) + ")" : "";
+    const bool one = moves == 1;
+    return english(language) ? "Won in " + count + (one ? " move" : " moves") + against
+                             : "Gagn\xE9 en " + count + (one ? " coup" : " coups") + against;
+}
+
+std::string nothingCopiedLine(Language language) {
+    return english(language) ? "Nothing copied yet: Ctrl+C on a selection (Ctrl+Shift + arrows, Ctrl-drag)"
+                             : "Rien de copi\xE9 : Ctrl+C sur une s\xE9lection (Ctrl+Maj + fl\xE8" "ches, Ctrl-glisser)";
+}
+
 std::string editorHelpTitle(Language language) {
     return english(language) ? "Level editor" : "\xC9" "diteur de niveaux";
 }
@@ -335,6 +364,9 @@ std::vector<std::string> editorHelpKeys(Language language) {
         return {"Arrows: move the cursor      A legend character: paint that tile, go right",
                 "Space: paint the selected tile      Backspace: go left and rub out",
                 "Mouse: left paints, right rubs out, a click on the palette selects",
+                "Return: next row, at the column where typing began      Shift + arrows or Shift-drag: a rectangle",
+                "Ctrl+Shift + arrows or Ctrl-drag: select      Ctrl + arrows: move the selection, or the whole drawing",
+                "On a selection: Ctrl+C copy, Ctrl+X cut, Delete erase      Ctrl+V: paste at the cursor",
                 "Ctrl+Z / Ctrl+Y: undo / redo      Ctrl+S: save      F5: play it",
                 "F2: name      F3: English name      F4: move budget",
                 "F6 on a teleporter, then on another: pair them (again: unpair)",
@@ -342,6 +374,9 @@ std::vector<std::string> editorHelpKeys(Language language) {
     return {"Fl\xE8" "ches : d\xE9placer le curseur      Un caract\xE8re de la l\xE9gende : poser sa case",
             "Espace : poser la case choisie      Retour arri\xE8re : effacer \xE0 gauche",
             "Souris : gauche pose, droite efface, un clic sur la palette choisit",
+            "Entr\xE9" "e : rang\xE9" "e suivante, \xE0 la colonne du d\xE9" "but      Maj + fl\xE8" "ches ou Maj-glisser : un rectangle",
+            "Ctrl+Maj + fl\xE8" "ches ou Ctrl-glisser : s\xE9lectionner      Ctrl + fl\xE8" "ches : d\xE9placer la s\xE9lection, ou tout",
+            "Sur une s\xE9lection : Ctrl+C copier, Ctrl+X couper, Suppr effacer      Ctrl+V : coller au curseur",
             "Ctrl+Z / Ctrl+Y : annuler / refaire      Ctrl+S : enregistrer      F5 : jouer",
             "F2 : nom      F3 : nom anglais      F4 : nombre de coups",
             "F6 sur un t\xE9l\xE9porteur, puis sur un autre : les appairer (encore : s\xE9parer)",

@@ -13,6 +13,22 @@
 
 namespace velmora {
 
+// A cell's place as the problems give it: " (12,4)".
+std::string cellText(int cell);
+
+// The level's names once taken, for the top row, the one the game shows in the language
+// first: "Salle / Room"; empty while it has none.
+std::string namesLine(Language language, const LevelFile& level);
+
+// Ctrl + arrows refused: a tile would leave rows 1 to 18 or the board.
+std::string shiftRefusal(Language language);
+// After Ctrl+C or Ctrl+X: the size copied ("4 x 3").
+std::string copiedLine(Language language, const std::string& size, bool cut);
+// F5's play won: "Won in 17 moves (par 15)".
+std::string trialWonSentence(Language language, int32_t moves, std::optional<int32_t> par);
+// Ctrl+V before anything was copied.
+std::string nothingCopiedLine(Language language);
+
 // The short name of a tile the palette holds ("sol", "floor").
 std::string paletteName(Language language, int32_t code);
 

@@ -41,7 +41,12 @@ public:
     std::vector<Press> repeats(Clock::time_point now);
 
 private:
+    // Shift and Ctrl as their own presses and releases leave them, for a mouse button: a
+    // click's event does not say which modifiers are held.
+    void follow(const sf::Event::KeyEvent& key, bool pressed);
+
     Gamepads gamepads;
+    Held held;
 };
 
 } // namespace velmora

@@ -33,11 +33,20 @@ struct Input {
     constexpr bool operator==(const Input&) const = default;
 };
 
+// The modifier keys held with a press. The bindings never read them (Shift+Up is Up on
+// every screen); a part that gives them a meaning of its own (the editor) reads them.
+struct Held {
+    bool shift = false;
+    bool control = false;
+    constexpr bool operator==(const Held&) const = default;
+};
+
 // One press of the player: the input, and for a mouse button where it landed (scene units,
 // the window's view already applied, so every window size and view shows the same place).
 struct Press {
     Input input;
     std::optional<sf::Vector2f> at;
+    Held held{};
 
     static Press key(sf::Keyboard::Key key) { return {Input::key(key), std::nullopt}; }
     static Press click(sf::Mouse::Button button, sf::Vector2f where) {

@@ -166,8 +166,8 @@ std::string legendMouseLine(Language language) {
 }
 
 std::string legendClickLine(Language language) {
-    return wordIn(language, {"En jeu, clic gauche sur la ligne ou la colonne du bloc : un pas vers elle ; clic droit : annuler",
-                         "In play, left click in the block's row or column: one step towards it; right click: undo"});
+    return wordIn(language, {"En jeu, clic gauche sur la ligne ou la colonne du bloc : il y va pas \xE0 pas ; clic droit : annuler",
+                         "In play, left click in the block's row or column: it walks there; right click: undo"});
 }
 
 std::string legendGamepadLine(Language language) {

@@ -1,5 +1,6 @@
 #include "app/overlays/records_overview.h"
 
+#include "app/custom_levels/custom_won.h"
 #include "app/input/key_bindings.h"
 #include "app/screens/acting_part.h"
 #include "app/sound/audio.h"
@@ -9,6 +10,7 @@
 #include "levels/builtin/catalogue.h"
 #include "player/keeping.h"
 #include "player/level_flow.h"
+#include "player/records.h"
 #include "par/par.h"
 #include "player/selection.h"
 
@@ -145,9 +147,11 @@ void connectRecords() {
     readRecordsFile();
     onLevelFinished = [](int32_t level) {
         const int32_t moves = movesMade();
-        // A level from a file has a record but no par: it gets no banner.
+        // A level from a file gets no banner: the end of its pack tells its moves.
         if (isCustomLevel(level)) {
+            const std::optional<int32_t> before = fewestMovesFor(level);
             keepWonLevel(level, moves);
+            noteCustomLevelWon({level, customLevelHash(level), moves, before});
             return;
         }
         const std::optional<int32_t> before = fewestMovesOf(level);

@@ -19,12 +19,16 @@ public:
     virtual std::optional<Action> actionAt(Input click, sf::Vector2f /*at*/, KeyboardLayout layout) const {
         return actionFor(click, layout);
     }
+    // The whole press: a part that gives the modifier keys held a meaning of its own reads
+    // them here; the others see the input alone (and a click's place).
+    virtual std::optional<Action> actionOf(const Press& press, KeyboardLayout layout) const {
+        return press.at ? actionAt(press.input, *press.at, layout) : actionFor(press.input, layout);
+    }
     // Carries out one of its actions; the guards of each action are in what it calls.
     virtual void perform(Action, const KeyTargets&) = 0;
 
     bool take(const Press& press, KeyboardLayout layout, const KeyTargets& targets) final {
-        const std::optional<Action> action =
-            press.at ? actionAt(press.input, *press.at, layout) : actionFor(press.input, layout);
+        const std::optional<Action> action = actionOf(press, layout);
         if (!action) return false;
         perform(*action, targets);
         return true;

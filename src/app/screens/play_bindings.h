@@ -24,6 +24,7 @@ enum class PlayAction {
     Redo,  // what undo took back
     Hint,
     ShowLegend,
+    WalkToPointer,  // a left click: the block walks to the cell under the pointer
 };
 
 // The game's own inputs of the actions the player may bind anew. An action's keys keep

@@ -3,6 +3,7 @@
 #include "app/aids/aids.h"
 #include "app/sound/audio.h"
 #include "app/overlays/legend.h"
+#include "app/screens/click_walk.h"
 #include "app/screens/menu.h"
 #include "app/options/controls.h"
 #include "app/sound/sound_cues.h"
@@ -17,21 +18,13 @@
 namespace velmora {
 namespace {
 
-// A left click on a cell in the block's row or column: the move of the direction key
-// towards it (one move, however far the cell). Anywhere else, nothing.
-std::optional<PlayAction> moveTowards(sf::Vector2f at) {
+// The board cell at `at` (scene units), if the place lies on the board.
+std::optional<int> cellAtPlace(sf::Vector2f at) {
     if (at.x < 0.f || at.y < 0.f) return std::nullopt;
     const auto column = static_cast<int>(at.x) / kTileSize;
     const auto row = static_cast<int>(at.y) / kTileSize;
     if (column >= kColumns || row >= kRows) return std::nullopt;
-    const int32_t block = playerCell.load();
-    const int blockColumn = columnOf(block);
-    const int blockRow = rowOf(block);
-    if (row == blockRow && column != blockColumn)
-        return column < blockColumn ? PlayAction::MoveLeft : PlayAction::MoveRight;
-    if (column == blockColumn && row != blockRow)
-        return row < blockRow ? PlayAction::MoveUp : PlayAction::MoveDown;
-    return std::nullopt;
+    return cellAt(column, row);
 }
 
 class PlayScreen final : public ActingPart<PlayAction> {
@@ -45,16 +38,22 @@ public:
         return actionIn(kPlayFixedBindings, input, layout);
     }
 
-    // Left: a move towards the cell clicked; right: undo, as Backspace.
+    // Left: the block walks to the cell clicked (app/screens/click_walk.h); right: undo, as
+    // Backspace.
     std::optional<PlayAction> actionAt(Input click, sf::Vector2f at, KeyboardLayout) const override {
-        if (click == Input::mouse(sf::Mouse::Left)) return moveTowards(at);
+        if (click == Input::mouse(sf::Mouse::Left) && cellAtPlace(at)) return PlayAction::WalkToPointer;
         if (click == Input::mouse(sf::Mouse::Right)) return PlayAction::Undo;
         return std::nullopt;
     }
 
+    // A click points at its place just before it is taken: the cell it walks to.
+    void pointAt(sf::Vector2f at, const KeyTargets&) override { pointed_ = cellAtPlace(at); }
+
     // requestMove checks the move guards itself (moves left, moves enabled, the board's
     // edge), so a move key only has to say which way; the aids follow the move.
     void perform(PlayAction action, const KeyTargets& targets) override {
+        // Whatever else the player asks for stops the walk a click started.
+        click_walk::stop();
         switch (action) {
         case PlayAction::ToggleMute: toggleMute(targets.audio); break;
         case PlayAction::LeaveLevel: leaveLevelToMenu(); break;
@@ -72,7 +71,17 @@ public:
             break;
         case PlayAction::Hint: aids::askForHint(); break;
         case PlayAction::ShowLegend: showLegend(); break;
+        case PlayAction::WalkToPointer:
+            if (pointed_) click_walk::clickOn(*pointed_, click_walk::Clock::now());
+            break;
         }
+    }
+
+    void update(Scene&, const FrameInfo&, const ScreenPart&) override { click_walk::follow(click_walk::Clock::now()); }
+
+    void reset() override {
+        click_walk::reset();
+        pointed_.reset();
     }
 
     // Level name, level number, help line, moves left.
@@ -86,6 +95,9 @@ public:
         sink.add(Layer::Help);
         addMovesLeft(scene, info, sink);
     }
+
+private:
+    std::optional<int> pointed_;
 };
 
 } // namespace

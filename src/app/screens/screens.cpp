@@ -1,8 +1,10 @@
 #include "app/screens/screens.h"
 
 #include "app/overlays/aid_marks_overlay.h"
+#include "app/overlays/click_mark_overlay.h"
 #include "app/overlays/closing_panel.h"
 #include "app/custom_levels/custom_levels_screen.h"
+#include "app/custom_levels/pack_end_screen.h"
 #include "app/editor/editor_help.h"
 #include "app/editor/editor_screen.h"
 #include "app/editor/editor_testing.h"
@@ -27,6 +29,7 @@ namespace {
 auto screens() {
     return std::to_array<ScreenPart*>({
         &editorScreen(),
+        &packEndScreen(),
         &customLevelsScreen(),
         &optionsScreen(),
         &menuScreen(),
@@ -41,6 +44,7 @@ auto overlays() {
         &movesCounterOverlay(),
         &newTilesOverlay(),
         &aidMarksOverlay(),
+        &clickMarkOverlay(),
         &legendOverlay(),
         &winBannerOverlay(),
         &closingPanel(),

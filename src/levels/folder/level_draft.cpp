@@ -10,8 +10,8 @@ namespace {
 // Enough for any session; the oldest steps go first.
 constexpr std::size_t kMostUndoSteps = 2000;
 
-constexpr int kFirstRow = 1;
-constexpr int kLastRow = kRows - 2;
+constexpr int kFirstRow = kFirstDrawnRow;
+constexpr int kLastRow = kLastDrawnRow;
 
 int clampedToDrawableRows(int cell) {
     const int row = std::clamp(rowOf(cell), kFirstRow, kLastRow);
@@ -32,10 +32,16 @@ LevelDraft::LevelDraft(LevelFile saved, LevelLayout layout)
 void LevelDraft::moveCursor(Direction d) {
     const int next = neighbourOf(cursor_, d);
     if (next >= 0) cursor_ = clampedToDrawableRows(next);
+    lineStart_ = columnOf(cursor_);
 }
 
 void LevelDraft::placeCursor(int cell) {
     if (isOnBoard(cell)) cursor_ = clampedToDrawableRows(cell);
+    lineStart_ = columnOf(cursor_);
+}
+
+void LevelDraft::newLine() {
+    if (rowOf(cursor_) < kLastRow) cursor_ = cellAt(lineStart_, rowOf(cursor_) + 1);
 }
 
 void LevelDraft::change(LevelFile next) {
@@ -62,8 +68,55 @@ void LevelDraft::beginStroke() {
 }
 
 void LevelDraft::endStroke() {
+    // A stroke that came back to where it began leaves no step that changes nothing.
+    if (strokeChanged_ && !undone_.empty() && undone_.back() == level_) undone_.pop_back();
     inStroke_ = false;
     strokeChanged_ = false;
+}
+
+void LevelDraft::paintRectangle(int corner, int opposite, int32_t code) {
+    if (!isOnBoard(corner) || !isOnBoard(opposite) || !characterOfCode(code)) return;
+    LevelFile next = strokeBase();
+    fillRegion(next, Region::between(corner, opposite), code);
+    change(std::move(next));
+}
+
+bool LevelDraft::copySelection() {
+    if (!selection_) return false;
+    copy_ = copyRegion(level_, *selection_);
+    return true;
+}
+
+bool LevelDraft::cutSelection() {
+    if (!copySelection()) return false;
+    return eraseSelection();
+}
+
+bool LevelDraft::eraseSelection() {
+    if (!selection_) return false;
+    LevelFile next = level_;
+    dropPairsIn(next, *selection_);
+    fillRegion(next, *selection_, tile::Background);
+    change(std::move(next));
+    return true;
+}
+
+bool LevelDraft::paste() {
+    if (!copy_) return false;
+    LevelFile next = level_;
+    selection_ = putClip(next, *copy_, cursor_);
+    change(std::move(next));
+    return true;
+}
+
+bool LevelDraft::shift(Direction d) {
+    std::optional<Region> region = selection_ ? selection_ : drawingBounds(level_);
+    if (!region) return false;
+    LevelFile next = level_;
+    if (!moveRegion(next, *region, d)) return false;
+    if (selection_) selection_ = region;
+    change(std::move(next));
+    return true;
 }
 
 bool LevelDraft::type(char character) {
@@ -134,6 +187,8 @@ std::optional<int> LevelDraft::partnerOf(int cell) const {
 
 bool LevelDraft::undo() {
     if (undone_.empty()) return false;
+    // A stroke under way goes on as a step of its own from the drawing undo gives back.
+    strokeChanged_ = false;
     redone_.push_back(std::move(level_));
     level_ = std::move(undone_.back());
     undone_.pop_back();
@@ -142,6 +197,7 @@ bool LevelDraft::undo() {
 
 bool LevelDraft::redo() {
     if (redone_.empty()) return false;
+    strokeChanged_ = false;
     undone_.push_back(std::move(level_));
     level_ = std::move(redone_.back());
     redone_.pop_back();

@@ -3,6 +3,7 @@
 // the player paints with, and undo and redo of every edit. Whether it can be played comes
 // from the level file reader itself, on the text the draft would save.
 #include "core/board.h"
+#include "levels/folder/draft_region.h"
 #include "levels/format/level_file.h"
 
 #include <cstddef>
@@ -31,15 +32,40 @@ public:
     int cursor() const { return cursor_; }
     void moveCursor(Direction d);
     void placeCursor(int cell);
+    // Return: the next row, at the column where typing began (the cursor's column when it
+    // was last moved or placed), as a typed line starts under the one before.
+    void newLine();
 
     int32_t selected() const { return selected_; }
     void select(int32_t code) { selected_ = code; }
 
-    // Edits; each is one step of undo unless it changes nothing. A stroke (a mouse drag)
-    // makes all its paints one step.
+    // Edits; each is one step of undo unless it changes nothing. A stroke (a mouse drag, a
+    // rectangle stretched with Shift + arrows) makes all its edits one step.
     void paint(int cell, int32_t code);
     void beginStroke();
     void endStroke();
+    // Paints the rectangle with these corners. In a stroke it replaces the stroke's earlier
+    // rectangles: the drawing is as the stroke found it, with this one rectangle on it.
+    void paintRectangle(int corner, int opposite, int32_t code);
+
+    // The region chosen for copy, cut and move; choosing one is not an edit.
+    const std::optional<Region>& selection() const { return selection_; }
+    void selectRegion(int corner, int opposite) { selection_ = Region::between(corner, opposite); }
+    void clearSelection() { selection_.reset(); }
+    // Ctrl+C: keeps the selection's cells and pairs for a paste. False without a selection.
+    bool copySelection();
+    // Ctrl+X: copies, then leaves background and no pair there. False without a selection.
+    bool cutSelection();
+    // Delete on a selection: background and no pair there. False without a selection.
+    bool eraseSelection();
+    // Ctrl+V: lays the copy down with its top left corner on the cursor; it becomes the
+    // selection. False when nothing was copied.
+    bool paste();
+    bool hasCopy() const { return copy_.has_value(); }
+    // Ctrl + arrows: moves the selection's cells one cell that way, or, without a selection,
+    // the whole drawing. False, and nothing changes, when that would take a tile off rows 1
+    // to 18 or past the board's sides.
+    bool shift(Direction d);
     // Typing a legend character: paints its tile under the cursor, selects it and moves
     // the cursor on, as typing text does. False for a character the legend lacks.
     bool type(char character);
@@ -70,6 +96,10 @@ public:
 
 private:
     void change(LevelFile next);
+    // The drawing as the stroke under way found it.
+    const LevelFile& strokeBase() const {
+        return inStroke_ && strokeChanged_ && !undone_.empty() ? undone_.back() : level_;
+    }
 
     LevelFile level_;
     LevelFile saved_;
@@ -77,6 +107,9 @@ private:
     std::vector<LevelFile> undone_;  // most recent last
     std::vector<LevelFile> redone_;
     int cursor_ = cellAt(0, 1);
+    int lineStart_ = 0;  // the column Return goes back to
+    std::optional<Region> selection_;
+    std::optional<Clip> copy_;
     int32_t selected_;
     bool inStroke_ = false;
     bool strokeChanged_ = false;
