@@ -1,6 +1,7 @@
 #include "app/editor/editor_session.h"
 
 #include "app/aids/aids.h"
+#include "app/window/clipboard.h"
 
 #include "core/board.h"
 #include "core/game_state.h"
@@ -10,6 +11,7 @@
 #include "levels/builtin/catalogue.h"
 #include "player/level_flow.h"
 #include "levels/folder/level_folder.h"
+#include "levels/format/level_code.h"
 #include "player/settings.h"
 #include "solver/settled_model.h"
 
@@ -19,6 +21,7 @@
 namespace velmora::editor {
 namespace {
 
+constexpr char32_t kControlC = 0x03;
 constexpr char32_t kControlS = 0x13;
 constexpr char32_t kControlY = 0x19;
 constexpr char32_t kControlZ = 0x1A;
@@ -214,6 +217,7 @@ void typeCharacter(char32_t character) {
     case kControlZ: undo(); return;
     case kControlY: redo(); return;
     case kControlS: save(); return;
+    case kControlC: copyCode(); return;
     default: break;
     }
     if (character >= 0x80 || !session.draft.type(static_cast<char>(character))) return;
@@ -274,6 +278,20 @@ void save() {
     showMessage({nullptr, fileName(), saved, saved.saved() ? Tone::Good : Tone::Fault, Clock::now()});
     if (session.leaving && saved.saved()) close();
     session.leaving = false;
+}
+
+void copyCode() {
+    if (session.prompt) return;
+    const std::vector<LevelFault> problems = session.draft.problems();
+    if (!problems.empty()) {
+        showMessage(worded([](Language l, const std::string& p) { return cannotCopyLine(l, p); },
+                           problemSentence(settings.language, problems.front()), Tone::Fault));
+        return;
+    }
+    const std::string code = levelCode(session.draft.level());
+    putOnClipboard(code);
+    showMessage(worded([](Language l, const std::string& length) { return codeCopiedLine(l, length); },
+                       std::to_string(code.size()), Tone::Good));
 }
 
 void askName() { if (!session.prompt) ask(EditorPromptKind::Name, session.draft.level().name); }

@@ -312,6 +312,15 @@ std::string cannotPlayLine(Language language, const std::string& problem) {
     return (english(language) ? "Cannot play yet: " : "Pas encore jouable : ") + problem;
 }
 
+std::string codeCopiedLine(Language language, const std::string& length) {
+    return english(language) ? "The level's code (" + length + " characters) is on the clipboard"
+                             : "Le code du niveau (" + length + " caract\xE8res) est dans le presse-papiers";
+}
+
+std::string cannotCopyLine(Language language, const std::string& problem) {
+    return (english(language) ? "No code yet: " : "Pas encore de code : ") + problem;
+}
+
 std::string pairingLine(Language language, PairingStep step) {
     const bool en = english(language);
     switch (step) {
@@ -336,14 +345,14 @@ std::vector<std::string> editorHelpKeys(Language language) {
                 "Space: paint the selected tile      Backspace: go left and rub out",
                 "Mouse: left paints, right rubs out, a click on the palette selects",
                 "Ctrl+Z / Ctrl+Y: undo / redo      Ctrl+S: save      F5: play it",
-                "F2: name      F3: English name      F4: move budget",
+                "F2: name      F3: English name      F4: move budget      Ctrl+C: copy its code",
                 "F6 on a teleporter, then on another: pair them (again: unpair)",
                 "Tab: mark tiles no win needs and cells no win visits      Escape: leave"};
     return {"Fl\xE8" "ches : d\xE9placer le curseur      Un caract\xE8re de la l\xE9gende : poser sa case",
             "Espace : poser la case choisie      Retour arri\xE8re : effacer \xE0 gauche",
             "Souris : gauche pose, droite efface, un clic sur la palette choisit",
             "Ctrl+Z / Ctrl+Y : annuler / refaire      Ctrl+S : enregistrer      F5 : jouer",
-            "F2 : nom      F3 : nom anglais      F4 : nombre de coups",
+            "F2 : nom      F3 : nom anglais      F4 : nombre de coups      Ctrl+C : copier son code",
             "F6 sur un t\xE9l\xE9porteur, puis sur un autre : les appairer (encore : s\xE9parer)",
             "Tab : marquer les cases inutiles et jamais visit\xE9" "es      Echap : quitter"};
 }
