@@ -15,15 +15,15 @@
 namespace velmora::aids {
 namespace {
 
-// Presses only the hinted keys from `state` until the level is finished; the counted moves
-// it took.
-int followHints(int level, solver::SettledState state) {
+// Presses only the hinted keys (or the solution shown's moves, which ask the same
+// searches) from `state` until the level is finished; the counted moves it took.
+int followHints(int level, solver::SettledState state, Question question = Question::Hint) {
     const std::atomic<bool> never{false};
     const TeleportPairs& pairs = teleportPairs(level);
     int counted = 0;
     std::string followed;
     for (int press = 0; !solver::isFinished(state) && press < 400; ++press) {
-        const AidAnswer hint = answer({Question::Hint, 0, level, state}, never);
+        const AidAnswer hint = answer({question, 0, level, state}, never);
         EXPECT_EQ(hint.winnable, true) << "after " << followed;
         if (!hint.firstMove) {
             ADD_FAILURE() << "no hint after " << followed;
@@ -44,10 +44,12 @@ int followHints(int level, solver::SettledState state) {
 }
 
 TEST(AidSearch, FollowingTheHintsFinishesEveryLevelInItsShortestNumberOfMoves) {
-    for (int level = 0; level < kLevelCount; ++level) {
-        SCOPED_TRACE("level " + std::to_string(level + 1));
-        EXPECT_EQ(followHints(level, solver::initialState(grid(level), moveBudget(level))), levelPar(level));
-    }
+    for (const Question question : {Question::Hint, Question::ShowMove})
+        for (int level = 0; level < kLevelCount; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level + 1) + (question == Question::ShowMove ? ", shown" : ""));
+            EXPECT_EQ(followHints(level, solver::initialState(grid(level), moveBudget(level)), question),
+                      levelPar(level));
+        }
 }
 
 // Off the stored solution's way the hint comes from a shortest search: after a first key

@@ -101,8 +101,8 @@ AidAnswer answerHint(AidAnswer result, const AidRequest& request, const std::ato
 
 AidAnswer answer(const AidRequest& request, const std::atomic<bool>& stop) {
     const AidAnswer blank{request.question, request.version, std::nullopt, std::nullopt};
-    return request.question == Question::Hint ? answerHint(blank, request, stop)
-                                              : answerStillWinnable(blank, request, stop);
+    return request.question == Question::StillWinnable ? answerStillWinnable(blank, request, stop)
+                                                       : answerHint(blank, request, stop);
 }
 
 AidSearch::AidSearch() : worker_("aidSearch", [this] { run(); }) {}

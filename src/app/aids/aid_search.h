@@ -17,6 +17,7 @@ namespace velmora::aids {
 enum class Question {
     StillWinnable,  // after each move: can the level still be finished?
     Hint,           // on request: the first move of a win (which also says whether)
+    ShowMove,       // the solution shown: the next move, found as the hint's
 };
 
 struct AidRequest {

@@ -27,6 +27,7 @@ struct AidState {
     bool hintSearched = false;  // a hint search runs for the current board
     Clock::time_point hintAsked;
     std::optional<ShownHint> hint;
+    std::optional<ShowMoveAnswer> showMove;  // for the current board
 };
 
 AidState& state() {
@@ -34,15 +35,8 @@ AidState& state() {
     return aids;
 }
 
-// The block is at rest and nothing but the endless tile workers can touch the board: no
-// slide, boost, settle run, door opening or gate tick is playing out, no level is loading,
-// no completion fade runs, and moves are accepted.
-bool engineAtRest() {
-    return movesEnabled.load() && !levelLoading.load() && completionFadeAlpha == 0 &&
-           !ruleWorkers().moveRunning();
-}
-
 void dropShown(AidState& a) {
+    a.showMove.reset();
     a.deadEnd = false;
     a.deadEndAsked = false;
     a.hint.reset();
@@ -71,6 +65,11 @@ void ask(AidState& a, Question question) {
 void apply(AidState& a, const AidAnswer& answer, Clock::time_point now) {
     if (answer.question == Question::Hint) a.hintSearched = false;
     if (answer.version != a.history.version()) return;
+    if (answer.question == Question::ShowMove) {
+        a.showMove = ShowMoveAnswer{answer.winnable == false ? std::nullopt : answer.firstMove};
+        if (answer.winnable == false) a.deadEnd = true;
+        return;
+    }
     if (answer.winnable == false) {
         a.deadEnd = true;
         if (answer.question == Question::Hint) a.deadEndAsked = true;
@@ -80,6 +79,13 @@ void apply(AidState& a, const AidAnswer& answer, Clock::time_point now) {
 
 } // namespace
 
+// Nothing but the endless tile workers can touch the board: no slide, boost, settle run,
+// door opening or gate tick is playing out, and moves are accepted.
+bool engineAtRest() {
+    return movesEnabled.load() && !levelLoading.load() && completionFadeAlpha == 0 &&
+           !ruleWorkers().moveRunning();
+}
+
 void playMove(Direction d) {
     const bool accepted = movesEnabled.load();
     requestMove(d);
@@ -87,6 +93,7 @@ void playMove(Direction d) {
     if (!accepted || !followBoard(a) || !a.history.play(d)) return;
     a.hint.reset();
     a.hintSearched = false;
+    a.showMove.reset();
     // A lost level stays lost whatever the block does next.
     if (!a.deadEnd) ask(a, Question::StillWinnable);
 }
@@ -129,6 +136,24 @@ void askForHint() {
     a.hint.reset();
     // Its answer also says whether the level is lost, so it stands in for the check.
     ask(a, Question::Hint);
+}
+
+bool askForShowMove() {
+    AidState& a = state();
+    if (!followBoard(a)) return false;
+    a.showMove.reset();
+    // A hint under way is dropped with the question it answered: the show moves the block
+    // anyway.
+    a.hintSearched = false;
+    ask(a, Question::ShowMove);
+    return true;
+}
+
+std::optional<ShowMoveAnswer> takeShowMove() {
+    AidState& a = state();
+    std::optional<ShowMoveAnswer> taken;
+    taken.swap(a.showMove);
+    return taken;
 }
 
 void update(Clock::time_point now) {

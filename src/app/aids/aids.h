@@ -42,6 +42,19 @@ RedoOutcome redo();
 // earlier hint is still being searched.
 void askForHint();
 
+// The solution shown: the next move of a win from the board as it stands, searched as the
+// hint's is but not shown; its answer comes through takeShowMove. A newer question (a move
+// played, undo, a hint) drops it. False while no level is followed (a load under way).
+bool askForShowMove();
+struct ShowMoveAnswer {
+    std::optional<Direction> move;  // nothing: no win was found from the board
+};
+std::optional<ShowMoveAnswer> takeShowMove();
+
+// The block is at rest and the board can take a move: nothing is playing out, no level is
+// loading, no fade runs.
+bool engineAtRest();
+
 // Once per frame: applies the answers found meanwhile and lets an old hint go.
 void update(Clock::time_point now);
 

@@ -45,6 +45,7 @@ inline constexpr std::array kControlRows{
     ControlRow{PlayAction::Redo, "redo", "Refaire", "Redo"},
     ControlRow{PlayAction::Hint, "hint", "Indice", "Hint"},
     ControlRow{PlayAction::ShowLegend, "legend", "L\xE9gende", "Legend"},
+    ControlRow{PlayAction::ShowSolution, "solution", "Voir la solution", "Show the solution"},
 };
 inline constexpr std::size_t kControlCount = kControlRows.size();
 

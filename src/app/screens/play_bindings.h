@@ -2,7 +2,7 @@
 // What the player can do in play, and the inputs that do it. Every action but leaving the
 // level may be bound anew by the player (app/options/controls.h); until then its inputs
 // are the game's own below: the arrows and the layout's letters move, R restarts, K skips,
-// M mutes, and the aids (Backspace, U, Y, H) and the legend (F1) sit on keys the game
+// M mutes, and the aids (Backspace, U, Y, H, V) and the legend (F1) sit on keys the game
 // leaves unused. Escape leaves the level, as the pad's B and Start do, whatever the player
 // binds.
 #include "app/input/key_bindings.h"
@@ -24,6 +24,7 @@ enum class PlayAction {
     Redo,  // what undo took back
     Hint,
     ShowLegend,
+    ShowSolution,  // the level restarts and plays its solution
 };
 
 // The game's own inputs of the actions the player may bind anew. An action's keys keep
@@ -54,6 +55,7 @@ inline constexpr std::array kPlayOwnBindings{
     bothLayouts(sf::Keyboard::H, PlayAction::Hint),
     onPad(PadButton::Y, PlayAction::Hint),
     bothLayouts(sf::Keyboard::F1, PlayAction::ShowLegend),
+    bothLayouts(sf::Keyboard::V, PlayAction::ShowSolution),
 };
 
 // The inputs play keeps, whatever the player binds.

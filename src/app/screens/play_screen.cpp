@@ -1,6 +1,7 @@
 #include "app/screens/play_screen.h"
 
 #include "app/aids/aids.h"
+#include "app/aids/solution_show.h"
 #include "app/sound/audio.h"
 #include "app/overlays/legend.h"
 #include "app/screens/menu.h"
@@ -71,6 +72,7 @@ public:
             if (aids::redo() == aids::RedoOutcome::Redone) playActionCue(targets.audio, ActionSound::Step);
             break;
         case PlayAction::Hint: aids::askForHint(); break;
+        case PlayAction::ShowSolution: aids::startSolutionShow(); break;
         case PlayAction::ShowLegend: showLegend(); break;
         }
     }

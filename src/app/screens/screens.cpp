@@ -14,6 +14,7 @@
 #include "app/options/options_screen.h"
 #include "app/screens/play_screen.h"
 #include "app/overlays/records_overview.h"
+#include "app/overlays/solution_overlay.h"
 #include "app/screens/selection_screen.h"
 #include "app/overlays/win_banner.h"
 
@@ -41,6 +42,7 @@ auto overlays() {
         &movesCounterOverlay(),
         &newTilesOverlay(),
         &aidMarksOverlay(),
+        &solutionOverlay(),
         &legendOverlay(),
         &winBannerOverlay(),
         &closingPanel(),
