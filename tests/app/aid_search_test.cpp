@@ -115,6 +115,16 @@ TEST(AidSearch, FromEveryBenchmarkBoardTheHintKeepsTheLevelWinnable) {
         // The check after each move may run out of its budget, never say "winnable".
         for (const solver::SettledState& board : boards.lost)
             EXPECT_NE(answer({Question::StillWinnable, 0, level, board}, never).winnable, true);
+        // H on each lost board names the press along its walk after which no win was left.
+        for (const std::vector<solver::SettledState>& walk : boards.lostWalks) {
+            const AidAnswer named = answer({Question::LostMove, 0, level, walk.back(), walk}, never);
+            ASSERT_TRUE(named.lostAtPress.has_value());
+            const auto press = static_cast<size_t>(*named.lostAtPress);
+            ASSERT_GE(press, 1u);
+            ASSERT_LT(press, walk.size());
+            EXPECT_TRUE(provenWinnable(walk[press - 1], pairs)) << "press " << press;
+            EXPECT_FALSE(provenWinnable(walk[press], pairs)) << "press " << press;
+        }
     }
 }
 
@@ -128,6 +138,21 @@ TEST(AidSearch, OnTheIceRinkTheHintStartsAShortestWay) {
     ASSERT_TRUE(hint.firstMove.has_value());
     const auto next = solver::applyMove(*board, *hint.firstMove, pairs);
     EXPECT_EQ(solver::solveShortest(next->state, pairs).countedMoves, 23 - (next->counted ? 1 : 0));
+}
+
+// Level 1 is lost by its fifth press when that is Right rather than Down; from a board
+// already lost no press lost it.
+TEST(AidSearch, TheLostPressIsTheOneAfterWhichNoWinIsLeft) {
+    const std::atomic<bool> never{false};
+    const TeleportPairs& pairs = teleportPairs(0);
+    std::vector<solver::SettledState> walk{solver::initialState(grid(0), moveBudget(0))};
+    for (const char letter : std::string("RRRRR"))
+        if (const auto outcome = solver::applyMove(walk.back(), *solver::directionOfLetter(letter), pairs))
+            walk.push_back(outcome->state);
+    ASSERT_EQ(walk.size(), 6u);
+    EXPECT_EQ(answer({Question::LostMove, 0, 0, walk.back(), walk}, never).lostAtPress, 5);
+    const std::vector<solver::SettledState> fromLost(walk.begin() + 5, walk.end());
+    EXPECT_EQ(answer({Question::LostMove, 0, 0, fromLost.back(), fromLost}, never).lostAtPress, 0);
 }
 
 TEST(AidSearch, ALostBoardIsAnsweredAsLostWithoutAHint) {

@@ -73,6 +73,9 @@ public:
             break;
         case PlayAction::Hint: aids::askForHint(); break;
         case PlayAction::ShowSolution: aids::startSolutionShow(); break;
+        case PlayAction::BackToWinnable:
+            if (aids::backToWinnable() == aids::UndoOutcome::Undone) playActionCue(targets.audio, ActionSound::Undo);
+            break;
         case PlayAction::ShowLegend: showLegend(); break;
         }
     }
