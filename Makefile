@@ -3,7 +3,7 @@
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 PLAY_PACKAGES := build-essential cmake ninja-build pkg-config libsfml-dev libx11-dev libopenal-dev
-PACKAGES := $(PLAY_PACKAGES) googletest libgtest-dev xvfb xauth xdotool imagemagick x11-utils python3 \
+PACKAGES := $(PLAY_PACKAGES) googletest libgtest-dev xvfb xauth xdotool xclip imagemagick x11-utils python3 \
             dpkg-dev file lintian desktop-file-utils appstream
 # Some kernels randomise mappings more than ThreadSanitizer accepts; run it without.
 NO_ASLR := $(shell command -v setarch >/dev/null && echo "setarch $$(uname -m) -R")

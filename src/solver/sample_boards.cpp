@@ -44,7 +44,9 @@ SampledBoards sampleBoards(const SettledState& start, const TeleportPairs& pairs
     // boards that are all lost.
     SampledBoards boards;
     for (int walk = 0; walk < kWalks && (boards.winnable.size() < each || boards.lost.size() < each); ++walk) {
-        SettledState on = way[below(way.size())];
+        const size_t from = below(way.size());
+        SettledState on = way[from];
+        std::vector<SettledState> walked(way.begin(), way.begin() + static_cast<std::ptrdiff_t>(from) + 1);
         bool lost = false;
         const int keys = 1 + static_cast<int>(below(kMostRandomKeys));
         for (int key = 0; key < keys; ++key) {
@@ -53,11 +55,16 @@ SampledBoards sampleBoards(const SettledState& start, const TeleportPairs& pairs
             const auto [found, unseen] = known.try_emplace(hashOf(outcome->state), Verdict::No);
             if (unseen && !lost) found->second = sortBoard(outcome->state, pairs);
             const Verdict verdict = found->second;
-            if (verdict == Verdict::No && unseen && boards.lost.size() < each) boards.lost.push_back(outcome->state);
+            if (verdict == Verdict::No && unseen && boards.lost.size() < each) {
+                boards.lost.push_back(outcome->state);
+                boards.lostWalks.push_back(walked);
+                boards.lostWalks.back().push_back(outcome->state);
+            }
             if (verdict == Verdict::Yes && unseen && boards.winnable.size() < each)
                 boards.winnable.push_back(outcome->state);
             if (verdict == Verdict::OverBudget || (verdict == Verdict::No && !lost && below(2) == 0)) continue;
             on = outcome->state;
+            walked.push_back(on);
             lost = verdict == Verdict::No;
         }
     }

@@ -19,6 +19,8 @@ inline constexpr size_t kBenchmarkBoards = 50;
 struct SampledBoards {
     std::vector<SettledState> winnable;
     std::vector<SettledState> lost;
+    // For each lost board, the boards of its walk from the level's start, itself the last.
+    std::vector<std::vector<SettledState>> lostWalks;
 };
 
 // Up to `each` boards of both kinds, none finished, none twice and none on the solution's own

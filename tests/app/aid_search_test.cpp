@@ -15,15 +15,15 @@
 namespace velmora::aids {
 namespace {
 
-// Presses only the hinted keys from `state` until the level is finished; the counted moves
-// it took.
-int followHints(int level, solver::SettledState state) {
+// Presses only the hinted keys (or the solution shown's moves, which ask the same
+// searches) from `state` until the level is finished; the counted moves it took.
+int followHints(int level, solver::SettledState state, Question question = Question::Hint) {
     const std::atomic<bool> never{false};
     const TeleportPairs& pairs = teleportPairs(level);
     int counted = 0;
     std::string followed;
     for (int press = 0; !solver::isFinished(state) && press < 400; ++press) {
-        const AidAnswer hint = answer({Question::Hint, 0, level, state}, never);
+        const AidAnswer hint = answer({question, 0, level, state}, never);
         EXPECT_EQ(hint.winnable, true) << "after " << followed;
         if (!hint.firstMove) {
             ADD_FAILURE() << "no hint after " << followed;
@@ -44,10 +44,12 @@ int followHints(int level, solver::SettledState state) {
 }
 
 TEST(AidSearch, FollowingTheHintsFinishesEveryLevelInItsShortestNumberOfMoves) {
-    for (int level = 0; level < kLevelCount; ++level) {
-        SCOPED_TRACE("level " + std::to_string(level + 1));
-        EXPECT_EQ(followHints(level, solver::initialState(grid(level), moveBudget(level))), levelPar(level));
-    }
+    for (const Question question : {Question::Hint, Question::ShowMove})
+        for (int level = 0; level < kLevelCount; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level + 1) + (question == Question::ShowMove ? ", shown" : ""));
+            EXPECT_EQ(followHints(level, solver::initialState(grid(level), moveBudget(level)), question),
+                      levelPar(level));
+        }
 }
 
 // Off the stored solution's way the hint comes from a shortest search: after a first key
@@ -113,6 +115,16 @@ TEST(AidSearch, FromEveryBenchmarkBoardTheHintKeepsTheLevelWinnable) {
         // The check after each move may run out of its budget, never say "winnable".
         for (const solver::SettledState& board : boards.lost)
             EXPECT_NE(answer({Question::StillWinnable, 0, level, board}, never).winnable, true);
+        // H on each lost board names the press along its walk after which no win was left.
+        for (const std::vector<solver::SettledState>& walk : boards.lostWalks) {
+            const AidAnswer named = answer({Question::LostMove, 0, level, walk.back(), walk}, never);
+            ASSERT_TRUE(named.lostAtPress.has_value());
+            const auto press = static_cast<size_t>(*named.lostAtPress);
+            ASSERT_GE(press, 1u);
+            ASSERT_LT(press, walk.size());
+            EXPECT_TRUE(provenWinnable(walk[press - 1], pairs)) << "press " << press;
+            EXPECT_FALSE(provenWinnable(walk[press], pairs)) << "press " << press;
+        }
     }
 }
 
@@ -126,6 +138,21 @@ TEST(AidSearch, OnTheIceRinkTheHintStartsAShortestWay) {
     ASSERT_TRUE(hint.firstMove.has_value());
     const auto next = solver::applyMove(*board, *hint.firstMove, pairs);
     EXPECT_EQ(solver::solveShortest(next->state, pairs).countedMoves, 23 - (next->counted ? 1 : 0));
+}
+
+// Level 1 is lost by its fifth press when that is Right rather than Down; from a board
+// already lost no press lost it.
+TEST(AidSearch, TheLostPressIsTheOneAfterWhichNoWinIsLeft) {
+    const std::atomic<bool> never{false};
+    const TeleportPairs& pairs = teleportPairs(0);
+    std::vector<solver::SettledState> walk{solver::initialState(grid(0), moveBudget(0))};
+    for (const char letter : std::string("RRRRR"))
+        if (const auto outcome = solver::applyMove(walk.back(), *solver::directionOfLetter(letter), pairs))
+            walk.push_back(outcome->state);
+    ASSERT_EQ(walk.size(), 6u);
+    EXPECT_EQ(answer({Question::LostMove, 0, 0, walk.back(), walk}, never).lostAtPress, 5);
+    const std::vector<solver::SettledState> fromLost(walk.begin() + 5, walk.end());
+    EXPECT_EQ(answer({Question::LostMove, 0, 0, fromLost.back(), fromLost}, never).lostAtPress, 0);
 }
 
 TEST(AidSearch, ALostBoardIsAnsweredAsLostWithoutAHint) {

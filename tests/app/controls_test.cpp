@@ -25,6 +25,7 @@ std::optional<PlayAction> ownAction(Key key, KeyboardLayout layout) {
         {Key::R, P::RestartLevel},    {Key::K, P::SkipLevel},       {Key::M, P::ToggleMute},
         {Key::Escape, P::LeaveLevel}, {Key::F1, P::ShowLegend},     {Key::Backspace, P::Undo},
         {Key::U, P::Undo},            {Key::H, P::Hint},            {Key::Y, P::Redo},
+        {Key::V, P::ShowSolution},    {Key::B, P::BackToWinnable},
     };
     if (const auto found = both.find(key); found != both.end()) return found->second;
     if (key == (azerty ? Key::Z : Key::W)) return P::MoveUp;

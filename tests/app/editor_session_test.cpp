@@ -291,10 +291,13 @@ TEST_F(EditorSession, RegionsAreDrawnCopiedAndShiftedByKeys) {
     editor::redo();
 
     const auto statusNow = [] { return editor::status(Language::English, editor::Clock::now()).text; };
-    const std::string quiet = statusNow();
-    editor::typeCharacter(0x03);  // Ctrl+C, nothing selected
-    editor::typeCharacter(0x18);  // Ctrl+X
-    EXPECT_EQ(statusNow(), quiet) << "left to the level's code";
+    // Ctrl+C with nothing selected copies the level's code, refused while the drawing has a
+    // problem (here: no start); Ctrl+X with nothing selected does nothing.
+    editor::typeCharacter(0x03);
+    EXPECT_NE(statusNow().find("No code yet"), std::string::npos) << statusNow();
+    const std::string afterCopy = statusNow();
+    editor::typeCharacter(0x18);
+    EXPECT_EQ(statusNow(), afterCopy) << "nothing to cut";
     editor::typeCharacter(0x16);  // Ctrl+V
     EXPECT_NE(statusNow().find("Nothing copied yet"), std::string::npos) << statusNow();
 

@@ -127,5 +127,44 @@ TEST_F(LevelSaving, ASaveClearsWhatAKilledSaveOfTheSameFileLeft) {
     EXPECT_EQ(entries(), std::size(kept) + 3) << "the level, its copy, the folder and those kept";
 }
 
+// A level from a code is saved under its name, never over a file: a number is added, and
+// a dangling link or a folder under that name counts as taken too.
+TEST_F(LevelSaving, ANewLevelNeverTakesAnotherFilesPlace) {
+    std::ofstream(folder_ / "Les lacets.lvl") << "mine\n";
+    fs::create_directory(folder_ / "Les lacets-2.lvl");
+    fs::create_symlink(folder_ / "nowhere", folder_ / "Les lacets-3.lvl");
+    const NewLevelSave saved = saveNewLevelText(folder_, "Les lacets", "level\n");
+    ASSERT_TRUE(saved.save.saved());
+    EXPECT_EQ(saved.path, folder_ / "Les lacets-4.lvl");
+    EXPECT_EQ(contentsOf(saved.path), "level\n");
+    EXPECT_EQ(contentsOf(folder_ / "Les lacets.lvl"), "mine\n");
+    EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
+    EXPECT_EQ(entries(), 4u) << "no temporary file left beside them";
+
+    const NewLevelSave inNewFolder = saveNewLevelText(folder_ / "made", "level", "x\n");
+    ASSERT_TRUE(inNewFolder.save.saved());
+    EXPECT_EQ(inNewFolder.path, folder_ / "made" / "level.lvl");
+}
+
+TEST(LevelFileStem, IsTheLevelsNameAsAFileCanHoldIt) {
+    const struct {
+        std::string name;
+        std::string stem;
+    } cases[] = {
+        {"Les lacets", "Les lacets"},
+        {"T\xE9l\xE9portation !", "T\xC3\xA9l\xC3\xA9portation !"},  // UTF-8, as file names are
+        {"a/b", "a-b"},
+        {"..hidden", "-.hidden"},
+        {"", "level"},
+        {std::string(70, 'x'), std::string(60, 'x')},
+        {std::string(59, 'x') + "\xE9", std::string(59, 'x')},  // not cut inside a character
+    };
+    for (const auto& c : cases) {
+        LevelFile level;
+        level.name = c.name;
+        EXPECT_EQ(fileStemFor(level), c.stem) << c.name;
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -22,6 +22,9 @@ constexpr solver::TimeBudget kHintNearWinTime{120'000};
 // with a budget this many times larger each round, up to the last.
 constexpr uint64_t kWinBudgetGrowth = 8;
 constexpr uint64_t kLastWinBudget = 2'600'000;
+// Each board the lost press's search looks at: the quick check, then a search for a win near
+// the shortest within this much of the thread's time.
+constexpr solver::TimeBudget kLostPressNearWinTime{60'000};
 
 // The next key of the stored solution when `state` lies on its way.
 std::optional<Direction> nextStoredMove(int level, const solver::SettledState& state) {
@@ -97,12 +100,73 @@ AidAnswer answerHint(AidAnswer result, const AidRequest& request, const std::ato
     return result;
 }
 
+// Whether the level can be won from `board`: on the stored solution's way at once, else by
+// the hint's glance, the quick check, then a search for a win near the shortest.
+solver::Verdict winnableFrom(const solver::SettledState& board, const std::vector<solver::SettledState>& way,
+                             const TeleportPairs& pairs, const std::atomic<bool>& stop) {
+    for (const solver::SettledState& on : way)
+        if (on == board) return solver::Verdict::Yes;
+    const solver::Verdict glance = solver::findAnyWin(board, pairs, kGlanceBudget, &stop).found;
+    if (glance != solver::Verdict::OverBudget) return glance;
+    const solver::Verdict quick = solver::stillWinnable(board, pairs, solver::kWinnableBudget, &stop);
+    if (quick != solver::Verdict::OverBudget) return quick;
+    return solver::findNearWin(board, pairs, solver::kShortestBudget, &stop, kLostPressNearWinTime).found;
+}
+
+AidAnswer answerLostPress(AidAnswer result, const AidRequest& request, const std::atomic<bool>& stop) {
+    const std::vector<solver::SettledState>& path = request.path;
+    if (path.empty()) return result;
+    const TeleportPairs& pairs = teleportPairs(request.level);
+    std::vector<solver::SettledState> way;
+    if (!isCustomLevel(request.level)) {
+        way.push_back(solver::initialState(grid(request.level), moveBudget(request.level)));
+        for (const char letter : levelSolution(request.level))
+            if (const auto d = solver::directionOfLetter(letter))
+                if (const auto outcome = solver::applyMove(way.back(), *d, pairs)) way.push_back(outcome->state);
+    }
+    const solver::Verdict atStart = winnableFrom(path.front(), way, pairs, stop);
+    if (atStart == solver::Verdict::OverBudget) return result;
+    result.winnable = false;
+    if (atStart == solver::Verdict::No) {
+        result.lostAtPress = 0;
+        return result;
+    }
+    // path[won] can be won, path[lost] cannot. A lost board reaches fewer boards than those
+    // before it, so the search steps back from the end, twice as far each time, before it
+    // halves what is left.
+    size_t won = 0;
+    size_t lost = path.size() - 1;
+    for (size_t step = 1; lost - won > 1 && !stop.load(); step *= 2) {
+        const size_t probe = lost - won > step ? lost - step : won + 1;
+        const solver::Verdict verdict = winnableFrom(path[probe], way, pairs, stop);
+        if (verdict == solver::Verdict::OverBudget) return result;
+        if (verdict == solver::Verdict::Yes) {
+            won = probe;
+            break;
+        }
+        lost = probe;
+    }
+    while (lost - won > 1 && !stop.load()) {
+        const size_t middle = won + (lost - won) / 2;
+        const solver::Verdict verdict = winnableFrom(path[middle], way, pairs, stop);
+        if (verdict == solver::Verdict::OverBudget) return result;
+        (verdict == solver::Verdict::Yes ? won : lost) = middle;
+    }
+    if (lost - won == 1) result.lostAtPress = static_cast<int>(lost);
+    return result;
+}
+
 } // namespace
 
 AidAnswer answer(const AidRequest& request, const std::atomic<bool>& stop) {
     const AidAnswer blank{request.question, request.version, std::nullopt, std::nullopt};
-    return request.question == Question::Hint ? answerHint(blank, request, stop)
-                                              : answerStillWinnable(blank, request, stop);
+    switch (request.question) {
+    case Question::StillWinnable: return answerStillWinnable(blank, request, stop);
+    case Question::LostMove: return answerLostPress(blank, request, stop);
+    case Question::Hint:
+    case Question::ShowMove: break;
+    }
+    return answerHint(blank, request, stop);
 }
 
 AidSearch::AidSearch() : worker_("aidSearch", [this] { run(); }) {}

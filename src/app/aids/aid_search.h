@@ -17,6 +17,8 @@ namespace velmora::aids {
 enum class Question {
     StillWinnable,  // after each move: can the level still be finished?
     Hint,           // on request: the first move of a win (which also says whether)
+    ShowMove,       // the solution shown: the next move, found as the hint's
+    LostMove,       // H on a lost level: which press lost it
 };
 
 struct AidRequest {
@@ -24,6 +26,8 @@ struct AidRequest {
     uint64_t version;  // of the board asked about (UndoHistory::version)
     int level;         // the built-in level the board belongs to
     solver::SettledState state;
+    // LostMove: the boards from the level's start to `state`, one a press.
+    std::vector<solver::SettledState> path{};
 };
 
 struct AidAnswer {
@@ -31,6 +35,9 @@ struct AidAnswer {
     uint64_t version;
     std::optional<bool> winnable;         // nothing: the search gave up
     std::optional<Direction> firstMove;   // a hint, when the level can still be won
+    // LostMove: the press (1 for the first) after which the level could no longer be won,
+    // 0 when it never could; nothing when a board on the way could not be decided.
+    std::optional<int> lostAtPress{};
 };
 
 // The search behind both questions; stops early when `stop` is set. A board on the way of
@@ -38,6 +45,9 @@ struct AidAnswer {
 // solution is a shortest one from where it stands. Elsewhere the hint is the first key of a
 // shortest way when one is proven within a budget, else of any win the depth-first search
 // finds, given ever larger budgets until it settles the board or `stop` is set.
+// The lost press is found by halving the path: a lost board stays lost whatever follows, so
+// the boards up to it can be won and those after it cannot. Boards on the stored solution's
+// way can be won without a search.
 AidAnswer answer(const AidRequest& request, const std::atomic<bool>& stop);
 
 class AidSearch {

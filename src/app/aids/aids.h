@@ -44,15 +44,37 @@ enum class RedoOutcome {
 RedoOutcome redo();
 
 // Asks for the first move of a solution from the board as it stands; ignored while an
-// earlier hint is still being searched.
+// earlier hint is still being searched. On a level known to be lost it asks instead which
+// press lost it.
 void askForHint();
+
+// Takes the board back to the last one the level could still be won from: as many undos
+// as the presses since the one that lost it (asked for first when not known yet, then
+// done when the answer comes). Nothing on a level not known to be lost.
+UndoOutcome backToWinnable();
+
+// The solution shown: the next move of a win from the board as it stands, searched as the
+// hint's is but not shown; its answer comes through takeShowMove. A newer question (a move
+// played, undo, a hint) drops it. False while no level is followed (a load under way).
+bool askForShowMove();
+struct ShowMoveAnswer {
+    std::optional<Direction> move;  // nothing: no win was found from the board
+};
+std::optional<ShowMoveAnswer> takeShowMove();
+
 
 // Once per frame: applies the answers found meanwhile and lets an old hint go.
 void update(Clock::time_point now);
 
+struct LostPress {
+    int press;       // 1 for the level's first press
+    Direction key;
+};
+
 struct AidView {
     bool deadEnd = false;              // the level is known to be lost
     bool deadEndAsked = false;         // and a hint asked for since got that answer
+    std::optional<LostPress> lostPress;  // which press lost it, once H asked and it is known
     std::optional<Direction> hint;     // the arrow beside the block shows
     bool thinking = false;             // a hint asked for kHintPatience ago is still searched
 };

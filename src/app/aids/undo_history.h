@@ -45,6 +45,10 @@ public:
     std::optional<PlayedAgain> playAgain();
 
     size_t depth() const { return entries_.size(); }
+    // The boards from the level's start to the current one (depth() + 1 of them), and the
+    // key of each press between them.
+    std::vector<solver::SettledState> boards() const;
+    Direction keyOf(size_t press) const { return entries_[press].key; }
     size_t redoDepth() const { return takenBack_.size(); }
     // Rises with every change of the current board: an answer about an older one is stale.
     uint64_t version() const { return version_; }
@@ -53,6 +57,7 @@ private:
     struct Entry {
         solver::SettledState board;  // before the press (undo), or after it (redo)
         bool counted;
+        Direction key;
     };
     int level_ = -1;
     uint32_t generation_ = 0;

@@ -5,6 +5,9 @@
 #include "app/custom_levels/custom_levels_rows.h"
 #include "app/custom_levels/custom_levels_wording.h"
 #include "app/custom_levels/custom_pars.h"
+#include "app/custom_levels/code_note.h"
+#include "app/custom_levels/level_code_exchange.h"
+#include "app/window/clipboard.h"
 #include "app/editor/editor_launch.h"
 #include "app/input/key_bindings.h"
 #include "app/custom_levels/level_pars.h"
@@ -12,6 +15,7 @@
 #include "levels/builtin/catalogue.h"
 #include "player/level_flow.h"
 #include "levels/folder/level_folder_reading.h"
+#include "levels/format/level_code.h"
 #include "player/records.h"
 #include "render/panels/custom_levels_panel.h"
 
@@ -39,10 +43,15 @@ enum class CustomLevelsAction {
     NewLevel,
     ToggleMute,
     PickPointed,  // a click on a line not yet picked
+    CopyLevelCode,   // C: the picked level's code to the clipboard
+    PasteLevelCode,  // Ctrl+V: a code from the clipboard into the level folder
 };
 
+// Ctrl+V, as the keyboard types it.
+constexpr char32_t kControlV = 0x16;
+
 // Keys the menu and play use keep their sense here (Return plays, Escape goes back, the
-// arrows choose); E and N are the list's own. A pad as on the menu.
+// arrows choose); E, N, C and Ctrl+V are the list's own. A pad as on the menu.
 constexpr std::array kBindings{
     bothLayouts(Key::Return, CustomLevelsAction::StartLevel),
     bothLayouts(Key::Escape, CustomLevelsAction::BackToMenu),
@@ -53,6 +62,8 @@ constexpr std::array kBindings{
     bothLayouts(Key::E, CustomLevelsAction::EditLevel),
     bothLayouts(Key::N, CustomLevelsAction::NewLevel),
     bothLayouts(Key::M, CustomLevelsAction::ToggleMute),
+    bothLayouts(Key::C, CustomLevelsAction::CopyLevelCode),
+    Binding{Input::text(kControlV), true, true, CustomLevelsAction::PasteLevelCode},
     onPad(PadButton::A, CustomLevelsAction::StartLevel),
     onPad(PadButton::B, CustomLevelsAction::BackToMenu),
     onPad(PadButton::Start, CustomLevelsAction::BackToMenu),
@@ -77,11 +88,25 @@ struct ScreenState {
     int firstShown = 0;
     int pointed = -1;            // the line under the pointer, -1 for none
     uint32_t packsSeen = 0;
+    std::optional<CodeNote> note;  // after C or Ctrl+V, until the next action
     bool updatedThisFrame = false;
     bool shownLastFrame = false;
 } state;
 
 ParSearch& pars() { return customLevelPars(); }
+
+// The proof of a pasted level, apart from the list's pars so that it never waits behind
+// them.
+ParSearch& pasteProof() {
+    static ParSearch& search = *new ParSearch;
+    return search;
+}
+
+// A level's par, wherever it was proven.
+std::optional<ParAnswer> parFor(uint64_t hash) {
+    if (auto answer = pars().answerFor(hash)) return answer;
+    return pasteProof().answerFor(hash);
+}
 
 // Never destroyed: the way out stops it from an exit handler, which may run after the
 // static objects are gone.
@@ -118,8 +143,10 @@ void takeFolderNews() {
         keepPickedInView();
     }
     std::vector<std::pair<uint64_t, LevelFile>> unsolved;
+    const bool proving = state.note && state.note->kind == CodeNote::Kind::Saved;
     for (const FolderLevel* level : news.read)
-        if (level->level) unsolved.emplace_back(level->hash, *level->level);
+        if (level->level && !(proving && level->hash == state.note->hash) && !pasteProof().answerFor(level->hash))
+            unsolved.emplace_back(level->hash, *level->level);
     if (!unsolved.empty()) pars().ask(unsolved);
 }
 
@@ -148,6 +175,43 @@ void startNewLevel() {
     openEditor(freshLevelFile(), true);
 }
 
+void copyPicked() {
+    if (state.lines.empty()) return;
+    const ListLine& line = state.lines[static_cast<std::size_t>(state.picked)];
+    const FolderLevel* level = levelOn(state.folder, line);
+    if (level == nullptr) {
+        state.note = CodeNote{CodeNote::Kind::PackHasNone, {}, {}, {}, 0};
+        return;
+    }
+    const std::string name = shownName(*level, settings.language);
+    const std::optional<std::string> code = codeOn(state.folder, line);
+    if (!code) {
+        state.note = CodeNote{CodeNote::Kind::FileHasNone, name, {}, {}, 0};
+        return;
+    }
+    putOnClipboard(*code);
+    state.note = CodeNote{CodeNote::Kind::Copied, name, {}, {}, 0};
+}
+
+// Takes a code from the clipboard: saved as a new file, picked in the list once it is read
+// again, and proven on a worker of its own while the note waits for the answer.
+void pasteCode() {
+    PastedLevel pasted = saveCodedLevel(clipboardText(2 * kLongestLevelCode));
+    if (pasted.refusal) {
+        state.note = CodeNote{CodeNote::Kind::Refused, {}, *pasted.refusal, {}, 0};
+        return;
+    }
+    const std::string fileName = textForFont(pasted.saved.path.filename().string());
+    if (!pasted.saved.save.saved()) {
+        state.note = CodeNote{CodeNote::Kind::NotSaved, fileName, {}, pasted.saved.save, 0};
+        return;
+    }
+    state.note = CodeNote{CodeNote::Kind::Saved, fileName, {}, {}, pasted.hash};
+    pasteProof().ask({{pasted.hash, pasted.level}});
+    readFolderAgain();
+    state.pickedPath = pasted.saved.path;
+}
+
 void stepPicked(int by) {
     state.picked += by;
     keepPickedInView();
@@ -157,23 +221,25 @@ CustomLevelsContents contentsNow(Language language) {
     CustomLevelsContents contents{customLevelsTitle(language), customLevelsHeadings(language), {}, false, false,
                                   {}, {}, customLevelsFoot(language, state.lines.empty())};
     const LevelFolderReading& reading = folderReading();
+    const std::string note = state.note ? codeNoteLine(language, *state.note, pasteProof().answerFor(state.note->hash)) : "";
     if (state.lines.empty()) {
         contents.emptyLines = reading.listed() ? emptyFolderLines(language, state.folder.exists, state.where)
                                                : listingLines(language, state.where);
+        contents.detail = note;
         return contents;
     }
     const int count = static_cast<int>(state.lines.size());
     const int last = std::min(count, state.firstShown + kRowsShown);
     for (int i = state.firstShown; i < last; ++i) {
         contents.rows.push_back(rowOn(state.folder, state.lines[static_cast<std::size_t>(i)], currentRecords(),
-                                      [](uint64_t hash) { return pars().answerFor(hash); }, language));
+                                      parFor, language));
         contents.rows.back().picked = i == state.picked;
     }
     contents.moreAbove = state.firstShown > 0;
     contents.moreBelow = last < count;
-    contents.detail = reading.finished()
-                          ? detailOn(state.folder, state.lines[static_cast<std::size_t>(state.picked)], language)
-                          : readingDetail(language, reading.filesRead(), reading.filesListed());
+    contents.detail = !note.empty()        ? note
+                      : reading.finished() ? detailOn(state.folder, state.lines[static_cast<std::size_t>(state.picked)], language)
+                                           : readingDetail(language, reading.filesRead(), reading.filesListed());
     return contents;
 }
 
@@ -209,7 +275,11 @@ public:
     void pointAt(sf::Vector2f at, const KeyTargets&) override { state.pointed = lineAt(at); }
 
     void perform(CustomLevelsAction action, const KeyTargets& targets) override {
+        // A note says what C or Ctrl+V did, until the next action.
+        state.note.reset();
         switch (action) {
+        case CustomLevelsAction::CopyLevelCode: copyPicked(); break;
+        case CustomLevelsAction::PasteLevelCode: pasteCode(); break;
         case CustomLevelsAction::StartLevel: playPicked(); break;
         case CustomLevelsAction::BackToMenu: closeCustomLevels(); break;
         case CustomLevelsAction::CursorUp: stepPicked(-1); break;
@@ -237,7 +307,11 @@ public:
         }
         state.shownLastFrame = state.updatedThisFrame;
         state.updatedThisFrame = false;
-        if (!state.shownLastFrame) folderReading().stop();
+        if (!state.shownLastFrame) {
+            folderReading().stop();
+            pasteProof().pause();
+            state.note.reset();
+        }
         if (!takeParsInSight()) pars().pause();
     }
 
@@ -254,6 +328,9 @@ public:
         if (font_ != nullptr) panel_.build(*font_, now);
         shown_ = std::move(now);
     }
+
+    // Ctrl+V comes as the character the keyboard types for it.
+    bool readsText() const override { return true; }
 
     void addLayers(SceneDrawables&, const FrameInfo&, LayerSink& sink) override { sink.add(panel_); }
     bool hidesEverythingUnder() const override { return true; }
@@ -279,6 +356,7 @@ bool customLevelsOpen() { return state.open; }
 
 void stopCustomLevelsWorkers() {
     pars().pause();
+    pasteProof().pause();
     folderReading().stop();
 }
 

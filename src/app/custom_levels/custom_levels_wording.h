@@ -1,6 +1,7 @@
 #pragma once
 // The wording of the custom-levels screen, in both languages, as Windows-1252 bytes for the
 // game font.
+#include "app/custom_levels/code_note.h"
 #include "app/custom_levels/level_pars.h"
 #include "levels/folder/level_folder.h"
 #include "player/settings.h"
@@ -26,6 +27,10 @@ std::string parText(Language language, const std::optional<ParAnswer>& answer);
 
 // Why a file cannot be played, with its line and column when the reader gave them.
 std::string problemDetail(Language language, const FileProblem& problem);
+
+// The note after C or Ctrl+V, in place of the detail line; `proof` is the pasted level's
+// answer so far.
+std::string codeNoteLine(Language language, const CodeNote& note, const std::optional<ParAnswer>& proof);
 
 // What the page says when it lists nothing: whether the folder exists, where it is, and
 // how to fill it.

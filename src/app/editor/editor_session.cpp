@@ -2,6 +2,7 @@
 
 #include "app/aids/aids.h"
 #include "app/custom_levels/custom_won.h"
+#include "app/window/clipboard.h"
 
 #include "core/board.h"
 #include "core/game_state.h"
@@ -11,6 +12,7 @@
 #include "levels/builtin/catalogue.h"
 #include "player/level_flow.h"
 #include "levels/folder/level_folder.h"
+#include "levels/format/level_code.h"
 #include "player/settings.h"
 #include "solver/settled_model.h"
 
@@ -235,7 +237,11 @@ void typeCharacter(char32_t character) {
     case kControlZ: undo(); return;
     case kControlY: redo(); return;
     case kControlS: save(); return;
-    case kControlC: copySelection(); return;
+    case kControlC:
+        // With a selection it copies the region; with none, the whole level as its code.
+        if (session.draft.selection()) copySelection();
+        else copyCode();
+        return;
     case kControlX: cutSelection(); return;
     case kControlV: paste(); return;
     default: break;
@@ -360,6 +366,20 @@ void save() {
     showMessage({nullptr, fileName(), saved, saved.saved() ? Tone::Good : Tone::Fault, Clock::now()});
     if (session.leaving && saved.saved()) close();
     session.leaving = false;
+}
+
+void copyCode() {
+    if (session.prompt) return;
+    const std::vector<LevelFault> problems = session.draft.problems();
+    if (!problems.empty()) {
+        showMessage(worded([](Language l, const std::string& p) { return cannotCopyLine(l, p); },
+                           problemSentence(settings.language, problems.front()), Tone::Fault));
+        return;
+    }
+    const std::string code = levelCode(session.draft.level());
+    putOnClipboard(code);
+    showMessage(worded([](Language l, const std::string& length) { return codeCopiedLine(l, length); },
+                       std::to_string(code.size()), Tone::Good));
 }
 
 void askName() { if (!session.prompt) ask(EditorPromptKind::Name, session.draft.level().name); }

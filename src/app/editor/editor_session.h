@@ -41,7 +41,8 @@ const std::filesystem::path& file();
 
 // A character typed: in a prompt it is written there; otherwise a legend character paints
 // and Ctrl+Z, Ctrl+Y, Ctrl+S, Ctrl+C, Ctrl+X and Ctrl+V (the control characters the keyboard
-// types for them) undo, redo, save, copy, cut and paste.
+// types for them) undo, redo, save, copy, cut and paste; Ctrl+C with nothing selected copies
+// the level's code.
 void typeCharacter(char32_t character);
 // The key that closed an overlay over the editor types its character too, a moment later:
 // that character is dropped (until the next frame).
@@ -68,6 +69,9 @@ void redo();
 // Ctrl+S. Asks first when the file held what the level cannot keep (the first save only)
 // or when another program wrote the file since it was read or saved.
 void save();
+// Ctrl+C: the drawing's level code to the clipboard, or why a drawing that cannot be
+// played has none.
+void copyCode();
 void askName();         // F2
 void askNameEn();       // F3
 void askMoves();        // F4

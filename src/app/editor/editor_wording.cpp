@@ -312,6 +312,15 @@ std::string cannotPlayLine(Language language, const std::string& problem) {
     return (english(language) ? "Cannot play yet: " : "Pas encore jouable : ") + problem;
 }
 
+std::string codeCopiedLine(Language language, const std::string& length) {
+    return english(language) ? "The level's code (" + length + " characters) is on the clipboard"
+                             : "Le code du niveau (" + length + " caract\xE8res) est dans le presse-papiers";
+}
+
+std::string cannotCopyLine(Language language, const std::string& problem) {
+    return (english(language) ? "No code yet: " : "Pas encore de code : ") + problem;
+}
+
 std::string pairingLine(Language language, PairingStep step) {
     const bool en = english(language);
     switch (step) {
@@ -368,7 +377,7 @@ std::vector<std::string> editorHelpKeys(Language language) {
                 "Ctrl+Shift + arrows or Ctrl-drag: select      Ctrl + arrows: move the selection, or the whole drawing",
                 "On a selection: Ctrl+C copy, Ctrl+X cut, Delete erase      Ctrl+V: paste at the cursor",
                 "Ctrl+Z / Ctrl+Y: undo / redo      Ctrl+S: save      F5: play it",
-                "F2: name      F3: English name      F4: move budget",
+                "F2: name      F3: English name      F4: move budget      Ctrl+C: copy its code",
                 "F6 on a teleporter, then on another: pair them (again: unpair)",
                 "Tab: mark tiles no win needs and cells no win visits      Escape: leave"};
     return {"Fl\xE8" "ches : d\xE9placer le curseur      Un caract\xE8re de la l\xE9gende : poser sa case",
@@ -378,7 +387,7 @@ std::vector<std::string> editorHelpKeys(Language language) {
             "Ctrl+Maj + fl\xE8" "ches ou Ctrl-glisser : s\xE9lectionner      Ctrl + fl\xE8" "ches : d\xE9placer la s\xE9lection, ou tout",
             "Sur une s\xE9lection : Ctrl+C copier, Ctrl+X couper, Suppr effacer      Ctrl+V : coller au curseur",
             "Ctrl+Z / Ctrl+Y : annuler / refaire      Ctrl+S : enregistrer      F5 : jouer",
-            "F2 : nom      F3 : nom anglais      F4 : nombre de coups",
+            "F2 : nom      F3 : nom anglais      F4 : nombre de coups      Ctrl+C : copier son code",
             "F6 sur un t\xE9l\xE9porteur, puis sur un autre : les appairer (encore : s\xE9parer)",
             "Tab : marquer les cases inutiles et jamais visit\xE9" "es      Echap : quitter"};
 }

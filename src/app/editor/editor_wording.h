@@ -60,6 +60,10 @@ std::string keptUnsavedLine(Language language);
 std::string movesRefusal(Language language);
 std::string budgetLine(Language language, int32_t moves);
 std::string cannotPlayLine(Language language, const std::string& problem);
+// Ctrl+C: the drawing's level code went to the clipboard (`length` its characters), or why
+// a drawing that cannot be played has none.
+std::string codeCopiedLine(Language language, const std::string& length);
+std::string cannotCopyLine(Language language, const std::string& problem);
 
 // Pairing teleporters with F6.
 enum class PairingStep { PickSecond, Paired, Unpaired, NotATeleporter };

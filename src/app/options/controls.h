@@ -45,6 +45,8 @@ inline constexpr std::array kControlRows{
     ControlRow{PlayAction::Redo, "redo", "Refaire", "Redo"},
     ControlRow{PlayAction::Hint, "hint", "Indice", "Hint"},
     ControlRow{PlayAction::ShowLegend, "legend", "L\xE9gende", "Legend"},
+    ControlRow{PlayAction::ShowSolution, "solution", "Voir la solution", "Show the solution"},
+    ControlRow{PlayAction::BackToWinnable, "back-to-winnable", "Avant le coup perdant", "Back before the losing move"},
 };
 inline constexpr std::size_t kControlCount = kControlRows.size();
 

@@ -176,8 +176,17 @@ std::string legendGamepadLine(Language language) {
 }
 
 std::string legendMoreKeysLine(Language language) {
-    return wordIn(language, {"Y : refaire   F11 ou Alt+Entr\xE9" "e : plein \xE9" "cran   Tab dans la s\xE9lection : records   un clic ferme",
-                         "Y: redo   F11 or Alt+Return: fullscreen   Tab in the selection: records   a click closes this"});
+    return wordIn(language, {"Y : refaire   V : solution   F11 ou Alt+Entr\xE9" "e : plein \xE9" "cran   Tab dans la s\xE9lection : records   un clic ferme",
+                         "Y: redo   V: solution   F11 or Alt+Return: fullscreen   Tab in the selection: records   a click closes this"});
+}
+
+std::string solutionShowLine(Language language, int played, int total, bool noWin) {
+    if (noWin)
+        return wordIn(language, {"Aucune victoire trouv\xE9" "e : pas de solution \xE0 montrer",
+                                 "No win found: there is no solution to show"});
+    const std::string count = std::to_string(played) + (total > 0 ? " / " + std::to_string(total) : "");
+    return wordIn(language, {"Solution : ", "Solution: "}) + count + wordIn(language, {" coups   une touche : \xE0 vous",
+                                                                                        " moves   any key: your turn"});
 }
 
 std::string countdownLegendLine(Language language) {

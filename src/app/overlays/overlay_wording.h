@@ -48,5 +48,8 @@ std::string legendMouseLine(Language language);
 std::string legendClickLine(Language language);
 std::string legendGamepadLine(Language language);
 std::string legendMoreKeysLine(Language language);
+// The solution shown: how many of its moves have played (of `total`, when known), or that
+// no win was found.
+std::string solutionShowLine(Language language, int played, int total, bool noWin);
 
 } // namespace velmora

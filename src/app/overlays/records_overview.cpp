@@ -4,6 +4,7 @@
 #include "app/input/key_bindings.h"
 #include "app/screens/acting_part.h"
 #include "app/sound/audio.h"
+#include "app/aids/solution_show.h"
 #include "app/overlays/level_won.h"
 #include "app/overlays/overlay_wording.h"
 #include "core/move/move_count.h"
@@ -146,6 +147,8 @@ int recordsOverviewPage() { return overview.page; }
 void connectRecords() {
     readRecordsFile();
     onLevelFinished = [](int32_t level) {
+        // A win the solution shown played a part in is no record, and gets no banner.
+        if (aids::solutionShownOnBoard()) return;
         const int32_t moves = movesMade();
         // A level from a file gets no banner: the end of its pack tells its moves.
         if (isCustomLevel(level)) {

@@ -1,6 +1,7 @@
 #include "app/run/main_loop.h"
 
 #include "app/aids/aids.h"
+#include "app/aids/solution_show.h"
 #include "app/window/fullscreen.h"
 #include "app/run/game_exit.h"
 #include "app/input/key_dispatch.h"
@@ -126,6 +127,7 @@ void presentFrame(Shell& shell) {
     playPendingSounds(shell.audio);
     keepMusicPlaying(shell.audio);
     aids::update(aids::Clock::now());
+    aids::stepSolutionShow(aids::Clock::now());
     const FrameInfo info = frameInfo();
     updateScreenParts(shell.scene, info);
     drawShownFrame(shell.window, shell.scene, info);

@@ -1,6 +1,7 @@
 #include "app/run/process_state.h"
 
 #include "app/aids/aids.h"
+#include "app/aids/solution_show.h"
 #include "app/editor/editor_session.h"
 #include "app/window/fullscreen.h"
 #include "app/window/fullscreen_file.h"
@@ -17,6 +18,7 @@ namespace velmora {
 void resetProcessState() {
     // The aids' worker first: it must not answer about a board the reset is replacing.
     aids::resetAids();
+    aids::resetSolutionShow();
     // The editor's check runs on a thread of its own: stopped with the rest of the session.
     editor::close();
     resetLevelsState();

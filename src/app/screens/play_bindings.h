@@ -2,7 +2,7 @@
 // What the player can do in play, and the inputs that do it. Every action but leaving the
 // level may be bound anew by the player (app/options/controls.h); until then its inputs
 // are the game's own below: the arrows and the layout's letters move, R restarts, K skips,
-// M mutes, and the aids (Backspace, U, Y, H) and the legend (F1) sit on keys the game
+// M mutes, and the aids (Backspace, U, Y, H, V, B) and the legend (F1) sit on keys the game
 // leaves unused. Escape leaves the level, as the pad's B and Start do, whatever the player
 // binds.
 #include "app/input/key_bindings.h"
@@ -25,6 +25,8 @@ enum class PlayAction {
     Hint,
     ShowLegend,
     WalkToPointer,  // a left click: the block walks to the cell under the pointer
+    ShowSolution,  // the level restarts and plays its solution
+    BackToWinnable,  // on a lost level: back to the last board it could be won from
 };
 
 // The game's own inputs of the actions the player may bind anew. An action's keys keep
@@ -55,6 +57,8 @@ inline constexpr std::array kPlayOwnBindings{
     bothLayouts(sf::Keyboard::H, PlayAction::Hint),
     onPad(PadButton::Y, PlayAction::Hint),
     bothLayouts(sf::Keyboard::F1, PlayAction::ShowLegend),
+    bothLayouts(sf::Keyboard::V, PlayAction::ShowSolution),
+    bothLayouts(sf::Keyboard::B, PlayAction::BackToWinnable),
 };
 
 // The inputs play keeps, whatever the player binds.

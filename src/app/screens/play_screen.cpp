@@ -1,6 +1,7 @@
 #include "app/screens/play_screen.h"
 
 #include "app/aids/aids.h"
+#include "app/aids/solution_show.h"
 #include "app/sound/audio.h"
 #include "app/overlays/legend.h"
 #include "app/screens/click_walk.h"
@@ -70,6 +71,10 @@ public:
             if (aids::redo() == aids::RedoOutcome::Redone) playActionCue(targets.audio, ActionSound::Step);
             break;
         case PlayAction::Hint: aids::askForHint(); break;
+        case PlayAction::ShowSolution: aids::startSolutionShow(); break;
+        case PlayAction::BackToWinnable:
+            if (aids::backToWinnable() == aids::UndoOutcome::Undone) playActionCue(targets.audio, ActionSound::Undo);
+            break;
         case PlayAction::ShowLegend: showLegend(); break;
         case PlayAction::WalkToPointer:
             if (pointed_) click_walk::clickOn(*pointed_, click_walk::Clock::now());

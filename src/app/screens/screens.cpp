@@ -16,6 +16,7 @@
 #include "app/options/options_screen.h"
 #include "app/screens/play_screen.h"
 #include "app/overlays/records_overview.h"
+#include "app/overlays/solution_overlay.h"
 #include "app/screens/selection_screen.h"
 #include "app/overlays/win_banner.h"
 
@@ -45,6 +46,7 @@ auto overlays() {
         &newTilesOverlay(),
         &aidMarksOverlay(),
         &clickMarkOverlay(),
+        &solutionOverlay(),
         &legendOverlay(),
         &winBannerOverlay(),
         &closingPanel(),
