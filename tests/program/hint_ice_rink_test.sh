@@ -20,19 +20,9 @@ yellow_rounds() {  # prints the probe time of every round that shows the arrow's
                if ($i > 220 && $(i + 1) > 180 && $(i + 1) < 240 && $(i + 2) < 110) { print $1; break } }' "$1"
 }
 
+# Each key once the one before has played out: press returns once both slides have ended
+# (the game at rest) and two frames showed the board after them.
 press Down Down
-# Let both slides end: the board stops changing but for the block's own pulse (each look
-# compared with the one before: at most one cell differs).
-board_now() { probe 0 "${cells[@]}" | cut -d' ' -f2- | xargs -n 3 echo; }
-settled() {
-    board_now >"$WORK/settle-now.txt"
-    local changed=99
-    [ -s "$WORK/settle-before.txt" ] &&
-        changed=$(diff "$WORK/settle-before.txt" "$WORK/settle-now.txt" | grep -c '^<')
-    mv "$WORK/settle-now.txt" "$WORK/settle-before.txt"
-    [ "$changed" -le 1 ]
-}
-wait_until 30 settled || fail "the board did not settle after Down, Down"
 probe 0 "${cells[@]}" >"$WORK/before.txt"
 check "no arrow before H" [ -z "$(yellow_rounds "$WORK/before.txt")" ]
 

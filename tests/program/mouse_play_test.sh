@@ -11,7 +11,8 @@ start_new_game
 wait_until 10 block_on 10 9 || fail "the block is not on level 1's start"
 
 middle() { echo $(($1 * 32 + 16)); }  # the middle of column or row n, in scene units
-click_cell() { click_at "$1" "$(middle "$2")" "$(middle "$3")"; }
+# A click read at rest, and two frames shown since (lib.sh's click).
+click_cell() { click "$1" "$(middle "$2")" "$(middle "$3")"; }
 click_cell_until() {  # click_cell_until button column row check...
     local button=$1 column=$2 row=$3
     shift 3
@@ -19,14 +20,13 @@ click_cell_until() {  # click_cell_until button column row check...
 }
 
 click_cell_until 1 17 9 block_on 11 9 || fail "a click six cells right did not step the block right"
-sleep 0.5
+# The move played out (the game at rest again) and drawn: still one cell only.
+await_rest
 check "one move only" block_on 11 9
 
 click_cell 1 13 10  # off the row and the column
-sleep 0.5
 check "a click off the block's row and column leaves it" block_on 11 9
 click_cell 1 11 9   # the block itself
-sleep 0.5
 check "a click on the block leaves it" block_on 11 9
 
 click_cell_until 3 25 3 block_on 10 9 || fail "a right click did not undo the move"
@@ -35,7 +35,7 @@ click_cell_until 3 25 3 block_on 10 9 || fail "a right click did not undo the mo
 legend_open() { at_least "$(white_share "$(shot legend)" 70 102 300 35)" 0.01; }
 press_until 10 F1 legend_open || fail "F1 did not open the legend"
 click_cell_until 1 12 9 eval '! legend_open' || fail "a click did not close the legend"
-sleep 0.5
+await_rest
 check "the click that closed the legend moved nothing" block_on 10 9
 click_cell_until 1 12 9 block_on 11 9 || fail "the next click did not move the block"
 
