@@ -21,8 +21,10 @@ yellow_rounds() {  # prints the probe time of every round that shows the arrow's
 }
 
 # Each key once the one before has played out: press returns once both slides have ended
-# (the game at rest) and two frames showed the board after them.
+# (the game at rest) and two frames showed the board after them. H then goes out once the
+# aids have also answered their own question about the last move (can it still be won?).
 press Down Down
+report_until 20 aids_idle || fail "the aids still searched 20 s after Down, Down"
 probe 0 "${cells[@]}" >"$WORK/before.txt"
 check "no arrow before H" [ -z "$(yellow_rounds "$WORK/before.txt")" ]
 
@@ -36,6 +38,7 @@ xdotool key h
 wait "$prober" || fail "the screen probe failed"
 first=$(yellow_rounds "$samples" | head -n 1)
 check "H showed the hint's arrow" [ -n "$first" ]
+log "the arrow showed $((first - pressed)) ms after H"
 check "the arrow showed within 1.5 s (after $((first - pressed)) ms)" [ $((first - pressed)) -le 1500 ]
 
 close_game

@@ -233,14 +233,15 @@ start_and_wait() {
 
 # What the game of GAME_PID reported after the last frame it showed
 # (src/app/run/test_status.h): the frames shown, the presses read (keys, mouse buttons),
-# the pointer moves read, and 1 while it is at rest (input ready, no move playing out, no
-# level loading, no completion fade). read_report puts them in GAME_FRAMES, GAME_PRESSES,
-# GAME_MOVES and GAME_REST; false before the first frame.
+# the pointer moves read, 1 while it is at rest (input ready, no move playing out, no level
+# loading, no completion fade) and 1 while the aids search an answer. read_report puts them
+# in GAME_FRAMES, GAME_PRESSES, GAME_MOVES, GAME_REST and GAME_SEARCHING; false before the
+# first frame.
 read_report() {
     local line
     { read -r line <"$WORK/report.$GAME_PID"; } 2>/dev/null || return 1
-    read -r GAME_FRAMES GAME_PRESSES GAME_MOVES GAME_REST <<<"$line"
-    [ -n "$GAME_REST" ]
+    read -r GAME_FRAMES GAME_PRESSES GAME_MOVES GAME_REST GAME_SEARCHING <<<"$line"
+    [ -n "$GAME_SEARCHING" ]
 }
 # Reads the report every 20 ms until `condition...` holds for it; true as well once the
 # game has ended (a key that closes it), false when `seconds` passed first. Polled without
@@ -261,6 +262,7 @@ report_until() {  # report_until seconds condition...
 exec {NAP_FD}<> <(:)
 nap() { read -r -t 0.02 -u "$NAP_FD" _ || true; }
 at_rest() { [ "$GAME_REST" = 1 ]; }
+aids_idle() { [ "$GAME_SEARCHING" = 0 ]; }
 # The game has read `presses` presses and `moves` pointer moves in all.
 has_read() { [ "$GAME_PRESSES" -ge "$1" ] && [ "$GAME_MOVES" -ge "$2" ]; }
 frames_shown() { [ "$GAME_FRAMES" -ge "$1" ]; }
@@ -298,7 +300,7 @@ send_read() {  # send_read what presses moves command...
     "$@"
     report_until 10 has_read "$presses" "$moves" || fail "$what: not read within 10 s (report: $(report_now))"
 }
-report_now() { echo "$GAME_FRAMES frames, $GAME_PRESSES presses, $GAME_MOVES moves, rest $GAME_REST"; }
+report_now() { echo "$GAME_FRAMES frames, $GAME_PRESSES presses, $GAME_MOVES moves, rest $GAME_REST, aids searching $GAME_SEARCHING"; }
 
 # Presses keys one by one, each once the previous one has played out; then waits until two
 # more frames were shown, so that the screen shows what the last key did. A key such as

@@ -1,5 +1,6 @@
 #include "app/run/test_status.h"
 
+#include "app/aids/aids.h"
 #include "app/window/fullscreen.h"
 #include "core/game_state.h"
 #include "core/rule_workers.h"
@@ -58,9 +59,9 @@ void frameShown() {
     const std::string written = s.path + ".new";
     std::FILE* file = std::fopen(written.c_str(), "w");
     if (file == nullptr) return;
-    std::fprintf(file, "%llu %llu %llu %d\n", static_cast<unsigned long long>(s.frames),
+    std::fprintf(file, "%llu %llu %llu %d %d\n", static_cast<unsigned long long>(s.frames),
                  static_cast<unsigned long long>(s.presses), static_cast<unsigned long long>(s.moves),
-                 atRest() ? 1 : 0);
+                 atRest() ? 1 : 0, aids::searching() ? 1 : 0);
     if (std::fclose(file) == 0) std::rename(written.c_str(), s.path.c_str());
 }
 
