@@ -1,6 +1,6 @@
 #include "app/aids/aid_search.h"
 
-#include "levels/catalogue.h"
+#include "levels/builtin/catalogue.h"
 #include "par/par.h"
 #include "solver/search.h"
 

@@ -3,7 +3,7 @@
 // their own so that no frame waits for a search. The main thread asks and collects plain
 // answers; the worker touches nothing else.
 #include "core/board.h"
-#include "core/worker.h"
+#include "core/time/worker.h"
 #include "solver/settled_model.h"
 
 #include <atomic>

@@ -3,11 +3,11 @@
 #include "app/aids/aid_search.h"
 #include "app/aids/undo_history.h"
 #include "core/game_state.h"
-#include "core/level_generation.h"
-#include "core/move_count.h"
-#include "core/moves.h"
-#include "core/rule_workers.h"
-#include "levels/level_flow.h"
+#include "core/time/level_generation.h"
+#include "core/move/move_count.h"
+#include "core/move/moves.h"
+#include "core/time/rule_workers.h"
+#include "player/level_flow.h"
 #include "solver/live_state.h"
 
 namespace velmora::aids {

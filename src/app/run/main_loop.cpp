@@ -11,12 +11,12 @@
 #include "app/sound/sound_cues.h"
 #include "app/run/worker_inventory.h"
 #include "core/game_state.h"
-#include "levels/catalogue.h"
-#include "levels/keeping.h"
-#include "levels/level_flow.h"
-#include "levels/save_file.h"
-#include "levels/settings.h"
-#include "render/effects.h"
+#include "levels/builtin/catalogue.h"
+#include "player/keeping.h"
+#include "player/level_flow.h"
+#include "player/save_file.h"
+#include "player/settings.h"
+#include "render/board/effects.h"
 #include "render/frame.h"
 
 #include <SFML/Window/Event.hpp>

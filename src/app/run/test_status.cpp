@@ -3,8 +3,8 @@
 #include "app/aids/aids.h"
 #include "app/window/fullscreen.h"
 #include "core/game_state.h"
-#include "core/rule_workers.h"
-#include "levels/level_flow.h"
+#include "core/time/rule_workers.h"
+#include "player/level_flow.h"
 
 #include <chrono>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "app/window/fullscreen_file.h"
 #include "app/window/window_setup.h"
-#include "levels/settings.h"
+#include "player/settings.h"
 
 #include <SFML/Graphics/View.hpp>
 #include <SFML/Window/VideoMode.hpp>
