@@ -18,7 +18,7 @@ press_apart() {
     local key
     for key in "$@"; do
         xdotool key "$key"
-        sleep 0.7
+        sleep 0.7  # the recording: this key's sounds end before the next key's begin
     done
 }
 
@@ -31,7 +31,7 @@ start_level() {  # start_level name level column row
     write_save "NAF5$(printf '%03d' "$2")"
     start_and_wait
     press_until 10 Return block_on "$3" "$4" || fail "Continue did not start level $(($2 + 1))"
-    sleep 0.5  # the load's own moments pass before the first key
+    await_rest  # the level loaded and Return's cool-down over before the first key
 }
 
 # The sounds heard in a recording, "name start_ms" per line in order of onset.

@@ -19,7 +19,7 @@ drag_with() {  # drag_with modifier from-column from-row to-column to-row
     xdotool mousemove --window "$WINDOW" "$(middle $((($2 + $4) / 2)))" "$(middle $((($3 + $5) / 2)))"
     xdotool mousemove --window "$WINDOW" "$(middle "$4")" "$(middle "$5")" mouseup 1
     xdotool keyup "$1"
-    sleep 0.15
+    await_frames 3  # the drag read and drawn
 }
 grid_row() { tail -n 20 "$WORK/tools.lvl" | sed -n "$(($1 + 1))p"; }
 saved_rows() {  # saved_rows pattern-of-row-0 pattern-of-row-1 ...: the saved grid's rows

@@ -24,7 +24,7 @@ start_game
 wait_for_window
 start_new_game
 rm "$RES/tileset.png"
-sleep 0.5
+sleep 0.5  # still running: the game would have ended on the missing sheet by then
 check "still running on the alternative sheet" game_running
 rm "$RES/tilesetAlt.png"
 wait_exit 15

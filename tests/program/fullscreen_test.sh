@@ -12,12 +12,12 @@ FULLSCREEN_FILE="$RES/fullscreen.sav"
 shown_as() {  # shown_as "W H" "X Y"
     find_window && [ "$(window_size)" = "$1" ] && [ "$(window_place)" = "$2" ]
 }
-# A switch key pressed within 250 ms of the one before counts as a held key's repeat: the
-# checks after each switch rest that long before the next key.
+# A switch key pressed within 250 ms of the one before counts as a held key's repeat: press
+# sends each key only once the game reports it at rest, which it is not until a switch key
+# would switch again.
 expect_window() {  # expect_window what "W H" "X Y"
     wait_until 10 shown_as "$2" "$3" ||
         fail "$1: expected $2 at $3, got $(find_window && window_size) at $(find_window && window_place)"
-    sleep 0.3
 }
 
 # The scene at 1280 x 1024: 42 pixels a cell, 1260 x 840 from (10, 92), black bars of 92
@@ -51,9 +51,9 @@ expect_window "F11 again" "720 480" "100 100"
 check "the window mode kept: $(tr '\n' '|' <"$FULLSCREEN_FILE")" \
     [ "$(cat "$FULLSCREEN_FILE")" = $'velmora-fullscreen 1\noff' ]
 
-xdotool key alt+Return
+press alt+Return
 expect_window "Alt+Return" "1280 1024" "0 0"
-xdotool key alt+Return
+press alt+Return
 expect_window "Alt+Return again" "720 480" "100 100"
 
 # Closed while fullscreen.
@@ -81,8 +81,8 @@ check "the window mode remembered" [ "$(cat "$FULLSCREEN_FILE")" = $'velmora-ful
 start_and_wait
 press F11
 expect_window "F11" "1280 1024" "0 0"
-press Down Down Down Down Return  # from New game to the resolution entry: step 4
-sleep 0.5
+press Down Down Down Down Return  # from New game to the resolution entry: step 4; Return
+# read at rest and two frames shown since
 check "still fullscreen after the resolution entry, got $(window_size)" shown_as "1280 1024" "0 0"
 press F11
 expect_window "back with the new step" "840 560" "100 100"

@@ -20,19 +20,11 @@ yellow_rounds() {  # prints the probe time of every round that shows the arrow's
                if ($i > 220 && $(i + 1) > 180 && $(i + 1) < 240 && $(i + 2) < 110) { print $1; break } }' "$1"
 }
 
+# Each key once the one before has played out: press returns once both slides have ended
+# (the game at rest) and two frames showed the board after them. H then goes out once the
+# aids have also answered their own question about the last move (can it still be won?).
 press Down Down
-# Let both slides end: the board stops changing but for the block's own pulse (each look
-# compared with the one before: at most one cell differs).
-board_now() { probe 0 "${cells[@]}" | cut -d' ' -f2- | xargs -n 3 echo; }
-settled() {
-    board_now >"$WORK/settle-now.txt"
-    local changed=99
-    [ -s "$WORK/settle-before.txt" ] &&
-        changed=$(diff "$WORK/settle-before.txt" "$WORK/settle-now.txt" | grep -c '^<')
-    mv "$WORK/settle-now.txt" "$WORK/settle-before.txt"
-    [ "$changed" -le 1 ]
-}
-wait_until 30 settled || fail "the board did not settle after Down, Down"
+report_until 20 aids_idle || fail "the aids still searched 20 s after Down, Down"
 probe 0 "${cells[@]}" >"$WORK/before.txt"
 check "no arrow before H" [ -z "$(yellow_rounds "$WORK/before.txt")" ]
 
@@ -46,6 +38,7 @@ xdotool key h
 wait "$prober" || fail "the screen probe failed"
 first=$(yellow_rounds "$samples" | head -n 1)
 check "H showed the hint's arrow" [ -n "$first" ]
+log "the arrow showed $((first - pressed)) ms after H"
 check "the arrow showed within 1.5 s (after $((first - pressed)) ms)" [ $((first - pressed)) -le 1500 ]
 
 close_game

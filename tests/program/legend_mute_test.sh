@@ -18,14 +18,14 @@ counter_in() { at_least "$(white_share "$1" 460 290 70 50)" 0.08; }
 
 press_until 10 F1 legend_open || fail "F1 did not open the legend"
 check "the moves-left counter shows over the legend" counter_in "$(shot counter)"
-sleep 1.5
-press m
-sleep 1.5
+sleep 1.5  # the recording: music before M
+press m    # read at rest, and two frames shown since
 check "the legend stays open after M" legend_open
+sleep 1.5  # the recording: a second and more of silence
 press m
-sleep 1.5
 check "the legend stays open after the second M" legend_open
 check "the counter still shows" counter_in "$(shot counter-again)"
+sleep 1.5  # the recording: music back
 press Left
 check "another key closes the legend" wait_until 3 eval '! legend_open'
 check "and moves nothing" block_on 26 15

@@ -182,15 +182,21 @@ start_game() {
     fi
     env_vars+=("${GAME_ENV[@]}")
     owner_prefix
-    (cd "$WORK" && exec "${OWNER_PREFIX[@]}" env "${env_vars[@]}" "$VELMORA_BIN" "${GAME_ARGS[@]}" >"$WORK/game.log" 2>&1) &
+    # The game keeps the subshell's process id (each step execs the next): its report file
+    # (read_report) is named by GAME_PID.
+    (cd "$WORK" && exec "${OWNER_PREFIX[@]}" env "${env_vars[@]}" "VELMORA_TEST_STATUS=$WORK/report.$BASHPID" \
+        "$VELMORA_BIN" "${GAME_ARGS[@]}" >"$WORK/game.log" 2>&1) &
     GAME_PID=$!
 }
 
-# Alive and not yet a zombie waiting to be reaped (kill -0 would still succeed then).
+# Alive and not yet a zombie waiting to be reaped (kill -0 would still succeed then). Read
+# without a process of its own: report_until asks it between looks 50 times a second. The
+# state is the field after the command name in parentheses.
 game_running() {
-    local state
-    state=$(awk '{print $3}' "/proc/$GAME_PID/stat" 2>/dev/null) || return 1
-    [ -n "$state" ] && [ "$state" != Z ]
+    local stat
+    { read -r stat <"/proc/$GAME_PID/stat"; } 2>/dev/null || return 1
+    stat=${stat##*) }
+    [ -n "$stat" ] && [ "${stat%% *}" != Z ]
 }
 
 find_window() {
@@ -225,14 +231,103 @@ start_and_wait() {
     wait_for_window
 }
 
-# Presses keys one by one, each after the game's input cool-down is over. For keys whose
-# effect a test then checks; where a key must land, press_until waits on the screen.
-press() {
-    local key
-    for key in "$@"; do
-        xdotool key "$key"
-        sleep 0.15
+# What the game of GAME_PID reported after the last frame it showed
+# (src/app/run/test_status.h): the frames shown, the presses read (keys, mouse buttons),
+# the pointer moves read, 1 while it is at rest (input ready, no move playing out, no level
+# loading, no completion fade) and 1 while the aids search an answer. read_report puts them
+# in GAME_FRAMES, GAME_PRESSES, GAME_MOVES, GAME_REST and GAME_SEARCHING; false before the
+# first frame.
+read_report() {
+    local line
+    { read -r line <"$WORK/report.$GAME_PID"; } 2>/dev/null || return 1
+    read -r GAME_FRAMES GAME_PRESSES GAME_MOVES GAME_REST GAME_SEARCHING <<<"$line"
+    [ -n "$GAME_SEARCHING" ]
+}
+# Reads the report every 20 ms until `condition...` holds for it; true as well once the
+# game has ended (a key that closes it), false when `seconds` passed first. Polled without
+# starting a process, so that the polling takes nothing from the game on a busy machine.
+report_until() {  # report_until seconds condition...
+    local deadline=$(($(now_ms) + $1 * 1000))
+    shift
+    local now
+    until read_report && "$@"; do
+        game_running || return 0
+        now=${EPOCHREALTIME/./}
+        [ $((10#$now / 1000)) -lt "$deadline" ] || return 1
+        nap
     done
+}
+# 20 ms without a process: a read that times out on a pipe that this shell holds open at
+# both ends, so it never ends any other way.
+exec {NAP_FD}<> <(:)
+nap() { read -r -t 0.02 -u "$NAP_FD" _ || true; }
+at_rest() { [ "$GAME_REST" = 1 ]; }
+aids_idle() { [ "$GAME_SEARCHING" = 0 ]; }
+# The game has read `presses` presses and `moves` pointer moves in all.
+has_read() { [ "$GAME_PRESSES" -ge "$1" ] && [ "$GAME_MOVES" -ge "$2" ]; }
+frames_shown() { [ "$GAME_FRAMES" -ge "$1" ]; }
+
+# Waits until the game has shown `count` frames more than it had: after a key's effect (or
+# its lack of one) has been drawn, one frame has certainly reached the screen.
+await_frames() {  # await_frames count
+    report_until 10 true || fail "the game reported no frame"
+    report_until 10 frames_shown $((GAME_FRAMES + $1)) || fail "the game showed no new frame in 10 s"
+}
+
+# Waits until the game is at rest in a frame shown from now on, and two more frames were
+# shown: what the input read so far did has played out and is on the screen.
+await_rest() {
+    report_until 10 true || fail "the game reported no frame"
+    report_until 20 rest_from $((GAME_FRAMES + 1)) || fail "the game did not come to rest within 20 s"
+    await_frames 2
+}
+rest_from() { frames_shown "$1" && at_rest; }
+
+# Sends what `command...` sends (`presses` presses and `moves` pointer moves) once the game
+# is at rest, so none falls into the input cool-down, and waits until the game has read
+# them all and is at rest again: the previous input's effect has played out before the next.
+send_at_rest() {  # send_at_rest what presses moves command...
+    send_read "$@"
+    report_until 20 at_rest || fail "$1: not played out within 20 s (report: $(report_now))"
+}
+# The same up to the reading: returns once the game has read them, whatever they started.
+send_read() {  # send_read what presses moves command...
+    local what=$1 presses=$2 moves=$3
+    shift 3
+    report_until 20 at_rest || fail "$what: the game was not at rest within 20 s (report: $(report_now))"
+    presses=$((GAME_PRESSES + presses))
+    moves=$((GAME_MOVES + moves))
+    "$@"
+    report_until 10 has_read "$presses" "$moves" || fail "$what: not read within 10 s (report: $(report_now))"
+}
+report_now() { echo "$GAME_FRAMES frames, $GAME_PRESSES presses, $GAME_MOVES moves, rest $GAME_REST, aids searching $GAME_SEARCHING"; }
+
+# Presses keys one by one, each once the previous one has played out; then waits until two
+# more frames were shown, so that the screen shows what the last key did. A key such as
+# ctrl+s is as many presses as it names keys. Where a key must land in spite of a slow frame,
+# press_until waits on the screen.
+press() {
+    local key plus
+    for key in "$@"; do
+        plus=${key//[!+]/}
+        send_at_rest "key $key" $((${#plus} + 1)) 0 xdotool key "$key"
+    done
+    await_frames 2
+}
+
+# Clicks as press presses: the mouse button (1 left, 2 middle, 3 right) at the window's
+# pixel (x, y), once the game is at rest; then waits until the click has played out and two
+# more frames were shown.
+click() {  # click button x y
+    send_at_rest "button $1 at $2,$3" 1 0 click_at "$@"
+    await_frames 2
+}
+
+# Moves the pointer to the window's pixel (x, y), where it did not stand, and waits until
+# the game has read the move and shown two more frames.
+point_at() {  # point_at x y
+    send_at_rest "pointer to $1,$2" 0 1 xdotool mousemove --window "$WINDOW" "$1" "$2"
+    await_frames 2
 }
 
 # Presses `key` until `check...` holds, within `seconds`. The key is pressed again only
@@ -372,10 +467,9 @@ sheet_pixel() {  # sheet_pixel sheet.png code dx dy
 # next level shows: of twelve cells spread over the board, at least eight fall below half
 # their light at once, which nothing but the fade does (a twinkle brightens one cell at a
 # time), and then ten are back at the background's light or brighter (the darkest tile,
-# 63 for R + G + B; any fade frame darkens it below 50). A key that showed no fade within
-# four seconds fell into an input cool-down (or a load) and is pressed again; sooner, a
-# slow fade would take a second key as a second skip. False when no fade came within
-# `seconds`.
+# 63 for R + G + B; any fade frame darkens it below 50). The key goes out once, when the
+# game is at rest, so that it cannot fall into an input cool-down or a load, and a slow
+# fade never meets a second key (a second skip). False when no fade came within `seconds`.
 FADE_CELLS=(48 80 336 80 624 80 912 80 48 304 336 304 624 304 912 304 48 560 336 560 624 560 912 560)
 press_through_fade() { press_for_fade lit_again "$@"; }
 # The same, returning as soon as the fade shows.
@@ -384,14 +478,14 @@ press_for_fade() {  # press_for_fade faded|lit_again key seconds
     local until=$1
     shift
     local samples="$WORK/fade-probe.txt"
+    # At rest before the probe starts, so that its first look is the board the key leaves.
+    report_until 20 at_rest || fail "key $1: the game was not at rest within 20 s (report: $(report_now))"
     "$VELMORA_TEST_TOOLS/screen_probe" $(($2 * 1000)) $(screen_points "${FADE_CELLS[@]}") >"$samples" &
     local prober=$!
-    local deadline=$(($(now_ms) + $2 * 1000)) found=1
+    local found=1
     wait_until 5 test -s "$samples" || fail "the screen probe did not start"
-    while [ "$found" -ne 0 ] && [ "$(now_ms)" -lt "$deadline" ]; do
-        xdotool key "$1"
-        wait_until_ms 4000 fade_seen faded "$samples" && found=0
-    done
+    send_read "key $1" 1 0 xdotool key "$1"
+    wait_until "$2" fade_seen faded "$samples" && found=0
     # The fade's last frames, then the next level lit.
     [ "$found" -ne 0 ] || [ "$until" = faded ] || wait_until 5 fade_seen lit_again "$samples" || found=1
     kill "$prober" 2>/dev/null || true  # it may have run its course

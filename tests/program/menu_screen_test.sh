@@ -8,11 +8,11 @@ start_and_wait
 check "step 5 is 960 x 640, got $(window_size)" [ "$(window_size)" = "960 640" ]
 has_text() { at_least "$(white_share "$@")" 0.02; }
 no_text() { at_most "$(white_share "$@")" 0.001; }
-bar_on() { orange "$(pixel "$2" 700 "$1")"; }  # bar_on y shot
-# The whole menu drawn: the title, the last entry and the bar on the first entry.
-menu_drawn() { has_text "$1" 80 40 400 90 && has_text "$1" 65 524 400 45 && bar_on 224 "$1"; }
 
-menu=$(shot_when 10 menu menu_drawn) || fail "no menu with its bar on New game within 10 s"
+# The screen once the game has shown frames at rest: every check below reads that one shot,
+# whatever it shows.
+await_rest
+menu=$(shot menu)
 
 check "title VELMORA drawn" has_text "$menu" 80 40 400 90
 check "no Continue without progress" no_text "$menu" 65 140 400 45
@@ -22,9 +22,10 @@ done
 check "bar on New game, got $(pixel "$menu" 700 224)" orange "$(pixel "$menu" 700 224)"
 check "no bar on the next entry" ! orange "$(pixel "$menu" 700 288)"
 
-# Down moves the bar one entry; Escape without progress keeps the menu.
+# Down moves the bar one entry; Escape without progress keeps the menu. Each key read at
+# rest, and two frames shown after the last.
 press Down Escape
-moved=$(shot_when 5 moved bar_on 288) || fail "the bar did not move to Colours within 5 s"
+moved=$(shot moved)
 check "bar on Colours after Down, got $(pixel "$moved" 700 288)" orange "$(pixel "$moved" 700 288)"
 check "bar left New game" ! orange "$(pixel "$moved" 700 224)"
 check "the menu stays after Escape" has_text "$moved" 80 40 400 90

@@ -39,23 +39,21 @@ check "the bar stands at its place for entry 4" bar_at_place 4 "$hovered"
 xdotool mousemove --window "$WINDOW" "$x_on_entries" "$(entry_y 2)"
 shot_when 5 hover-2 bar_on 2 >/dev/null || fail "the pointer over entry 2 did not highlight it"
 
-# Continue is hidden without progress; beside the bar is no entry.
-xdotool mousemove --window "$WINDOW" "$x_on_entries" "$(entry_y 0)"
-xdotool mousemove --window "$WINDOW" "$(px 800)" "$(entry_y 5)"
-sleep 0.5
+# Continue is hidden without progress; beside the bar is no entry. Each move is read by the
+# game and two frames are shown after the last before the screenshot.
+point_at "$x_on_entries" "$(entry_y 0)"
+point_at "$(px 800)" "$(entry_y 5)"
 check "neither hidden Continue nor the place beside the entries moves the bar" bar_on 2 "$(shot beside)"
 
 # Keys still move the bar from where the pointer put it.
 press Down
 check "Down after the pointer: entry 3" wait_until 3 bar_on 3 "$(shot down)"
 
-click_at 1 "$x_on_entries" "$(entry_y 2)"  # colours
-sleep 0.4
-click_at 3 "$x_on_entries" "$(entry_y 4)"  # a right click: the bar moves, nothing flips
-sleep 0.4
-click_at 1 "$x_on_entries" "$(entry_y 3)"  # keyboard
-sleep 0.4
-click_at 1 "$x_on_entries" "$(entry_y 6)"  # Quit
+# Each click read at rest, so that none falls into the input cool-down of the one before.
+click 1 "$x_on_entries" "$(entry_y 2)"  # colours
+click 3 "$x_on_entries" "$(entry_y 4)"  # a right click: the bar moves, nothing flips
+click 1 "$x_on_entries" "$(entry_y 3)"  # keyboard
+click 1 "$x_on_entries" "$(entry_y 6)"  # Quit
 wait_exit 15
 check "status 0 after a click on Quit, got $STATUS" [ "$STATUS" -eq 0 ]
 check "the clicked options saved, got '$(cat "$SAVE")'" [ "$(cat "$SAVE")" = "AQF200-1" ]

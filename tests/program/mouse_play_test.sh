@@ -13,7 +13,8 @@ start_new_game
 wait_until 10 block_on 10 9 || fail "the block is not on level 1's start"
 
 middle() { echo $(($1 * 32 + 16)); }  # the middle of column or row n, in scene units
-click_cell() { click_at "$1" "$(middle "$2")" "$(middle "$3")"; }
+# A click read at rest, and two frames shown since (lib.sh's click).
+click_cell() { click "$1" "$(middle "$2")" "$(middle "$3")"; }
 click_cell_until() {  # click_cell_until button column row check...
     local button=$1 column=$2 row=$3
     shift 3

@@ -24,7 +24,7 @@ titles_differ() {
 press Down  # from Continue to the level selection
 press_until 20 Return eval 'left_arrow_shown && ! right_arrow_shown' ||
     fail "New game did not open the selection on the highest level reached"
-sleep 0.5
+await_rest  # the level behind the title loaded and drawn
 title_crop six
 
 click_until 10 1 150 65 right_arrow_shown || fail "a click on the left arrow did not step left"
@@ -32,7 +32,7 @@ title_crop five
 check "the title changed with the step" titles_differ six five
 
 click_until 10 1 810 65 eval '! right_arrow_shown' || fail "a click on the right arrow did not step right"
-sleep 0.5
+await_rest
 title_crop six-again
 check "back on level 6" ! titles_differ six six-again
 

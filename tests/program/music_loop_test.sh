@@ -16,7 +16,7 @@ PY
 recording="$WORK/sound.wav"
 record_sound_to "$recording"
 start_and_wait
-sleep 12
+sleep 12  # the recording: the two-second music loops six times
 close_game
 check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 

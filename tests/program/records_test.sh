@@ -65,9 +65,10 @@ row_reads() {  # row_reads shot row name record par star(yes|no)
 overview_reads() {  # overview_reads level1-name level2-name shot
     row_reads "$3" 0 "$1" "$moves" "$moves" yes && row_reads "$3" 1 "$2" "-" "$par2" no
 }
-# The selection alone: its title, and nothing under it where the name and record were.
+# The selection alone: its title, and nothing under it where the name and record were. The
+# title's crop ends at 765, short of the right arrow, which bobs in to 770.
 selection_alone() {  # selection_alone title shot
-    near "$(text_width "$2" 200 25 580 60)" "$(font_width 50 "$1")" 8 &&
+    near "$(text_width "$2" 200 25 565 60)" "$(font_width 50 "$1")" 8 &&
         at_most "$(white_share "$2" 180 88 600 70)" 0.002
 }
 

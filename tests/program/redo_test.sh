@@ -18,15 +18,13 @@ press_until 3 BackSpace block_on 10 9 || fail "two undos: back on the start"
 
 press_until 3 y block_on 11 9 || fail "Y redoes the first step"
 press_until 3 y block_on 12 9 || fail "Y again redoes the second"
-press y
-sleep 0.5
+press y  # read at rest, and two frames shown since
 check "nothing more to redo" block_on 12 9
 
 press_until 3 BackSpace block_on 11 9 || fail "the first undo again"
 press_until 3 BackSpace block_on 10 9 || fail "two undos again"
 press_until 3 Right block_on 11 9 || fail "a new move"
 press y
-sleep 0.5
 check "a new move leaves nothing to redo" block_on 11 9
 
 close_game

@@ -17,7 +17,7 @@ for delay in 0 0 $(seq 0.01 0.01 0.08) 0.1 0.15 0.2 0.3 1; do
     wait_for_window
     press Down Down Down Down Return  # from Continue to the language entry
     "$VELMORA_TEST_TOOLS/close_window" "$WINDOW" || fail "close request not sent"
-    [ "$delay" = 0 ] || sleep "$delay"
+    [ "$delay" = 0 ] || sleep "$delay"  # not a wait: the moment of the kill is what is tested
     kill -KILL "$GAME_PID" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
     GAME_PID=""

@@ -6,11 +6,11 @@ source "$(dirname "$0")/lib.sh"
 recording="$WORK/sound.wav"
 record_sound_to "$recording"
 start_and_wait
-sleep 1.5
+sleep 1.5  # the recording: music before M
 press m
-sleep 1.5
+sleep 1.5  # the recording: a second and more of silence
 press m
-sleep 1.5
+sleep 1.5  # the recording: music back
 close_game
 check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
 check "sound recorded" [ -s "$recording" ]

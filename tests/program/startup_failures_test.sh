@@ -61,7 +61,7 @@ for what in "${optional_cases[@]}"; do
     if [ "$what" = no-sound-device ]; then AUDIO_DRIVER=no-such-output; else rm "$RES/$what"; fi
     start_game
     wait_for_window
-    sleep 0.5
+    sleep 0.5  # still running: a failure to load it would have ended the game by then
     check "$what: still running" game_running
     # Without a device the music must not stream: its thread would spin on the failing
     # device, taking a core and flooding the error output.

@@ -34,7 +34,7 @@ for how in close TERM; do
         start_on_first_level
         last=$(play_all_but_last 0)
         xdotool key "$last"
-        sleep "$delay"
+        sleep "$delay"  # not a wait: the moment of the close is what is tested
         if [ "$how" = close ]; then
             "$VELMORA_TEST_TOOLS/close_window" "$WINDOW" || fail "close request not sent"
         else

@@ -205,6 +205,11 @@ void AidSearch::stop() {
 
 void AidSearch::wait() { worker_.wait(); }
 
+bool AidSearch::idle() {
+    std::lock_guard lock(mutex_);
+    return !busy_;
+}
+
 void AidSearch::run() {
     for (;;) {
         AidRequest request;

@@ -66,6 +66,8 @@ public:
     void stop();
     // Returns once every question asked so far is answered (tests).
     void wait();
+    // Main thread. No question waits or is being answered.
+    bool idle();
 
 private:
     void run();

@@ -234,6 +234,8 @@ void stopAids() { state().search.stop(); }
 
 void waitForAnswers() { state().search.wait(); }
 
+bool searching() { return !state().search.idle(); }
+
 void resetAids() {
     AidState& a = state();
     a.search.stop();

@@ -85,6 +85,8 @@ AidView view(Clock::time_point now);
 void stopAids();
 // Returns once every question asked so far is answered (tests).
 void waitForAnswers();
+// A question asked is not yet answered (the whole-program tests' report).
+bool searching();
 // Back to how the process starts: no question, no history, nothing shown (tests).
 void resetAids();
 

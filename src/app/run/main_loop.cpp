@@ -4,6 +4,7 @@
 #include "app/aids/solution_show.h"
 #include "app/window/fullscreen.h"
 #include "app/run/game_exit.h"
+#include "app/run/test_status.h"
 #include "app/input/key_dispatch.h"
 #include "app/screens/menu.h"
 #include "app/window/resolution.h"
@@ -73,6 +74,7 @@ void onFullscreenKey(Shell& shell) {
 
 // One event of the window. False when the game cannot go on.
 bool handleEvent(Shell& shell, const sf::Event& event) {
+    test_status::noteEvent(event);
     if (event.type == sf::Event::Closed) {
         closeGame(shell);
         return true;
@@ -133,6 +135,7 @@ void presentFrame(Shell& shell) {
     drawShownFrame(shell.window, shell.scene, info);
     shell.window.setFramerateLimit(kFrameRate);
     shell.window.display();
+    test_status::frameShown();
 }
 
 } // namespace

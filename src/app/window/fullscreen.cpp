@@ -65,8 +65,12 @@ void showFullscreen(sf::RenderWindow& window, bool on) {
 
 } // namespace
 
+bool switchKeyReady(std::chrono::steady_clock::time_point now) {
+    return !state.lastPress || now - *state.lastPress >= kRepeatGap;
+}
+
 void switchFullscreen(sf::RenderWindow& window, std::chrono::steady_clock::time_point now) {
-    const bool repeat = state.lastPress && now - *state.lastPress < kRepeatGap;
+    const bool repeat = !switchKeyReady(now);
     state.lastPress = now;
     if (repeat) return;
     showFullscreen(window, !state.on);

@@ -36,6 +36,8 @@ bool isFullscreen();
 // release of a key that made the window anew may go to the window it replaced.)
 inline constexpr std::chrono::milliseconds kRepeatGap{250};
 void switchFullscreen(sf::RenderWindow& window, std::chrono::steady_clock::time_point now);
+// Whether a switch key pressed at `now` would switch: no press within kRepeatGap before.
+bool switchKeyReady(std::chrono::steady_clock::time_point now);
 
 // Start-up, once the window has its size step: fullscreen when the file says so.
 void applySavedFullscreen(sf::RenderWindow& window);
