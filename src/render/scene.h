@@ -3,6 +3,7 @@
 // Workers never touch these: they publish plain values (core/game_state.h,
 // render/effects_state.h) that applyPublishedEffects copies on before each frame.
 #include "render/legend_panel.h"
+#include "render/still_layers.h"
 #include "render/tile_map.h"
 
 
@@ -62,6 +63,8 @@ struct Scene : SceneDrawables {
     sf::Texture menuTexture;
     TileMap tileMap;
     LegendPanel legend;
+    // The picture of the layers that keep still between frames (the menu's).
+    StillLayers stillLayers;
 };
 
 // Start-up builds the scene in these steps, in this order; each is separate because the
