@@ -225,6 +225,7 @@ void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info,
     if (withBoard) addBoardLayers(scene, info, painter);
     for (LayerSource* part : above) part->addLayers(scene, info, painter);
     painter.flush();
+    scene.stillLayers.frameDrawn();
 }
 
 } // namespace velmora

@@ -190,8 +190,10 @@ bool StillLayers::picturesShowHeld(const sf::RenderTarget& target) const {
 bool StillLayers::makePictures(const sf::RenderTarget& target) {
     made_ = false;
     const sf::Vector2u size = target.getSize();
-    if (canvas_.getSize() != size && !canvas_.create(size.x, size.y)) return false;
-    canvas_.setView(target.getView());
+    if (!canvas_) canvas_.emplace();
+    if (canvas_->getSize() != size && !canvas_->create(size.x, size.y)) return false;
+    sf::RenderTexture& canvas = *canvas_;
+    canvas.setView(target.getView());
 
     const std::vector<Piece> pieces = piecesOf(target);
     std::size_t count = 0;
@@ -208,10 +210,10 @@ bool StillLayers::makePictures(const sf::RenderTarget& target) {
         frames[picture] = covers[picture].front();
         for (const sf::IntRect& rect : covers[picture]) frames[picture] = unite(frames[picture], rect);
 
-        canvas_.clear(sf::Color::Transparent);
-        drawPieces(canvas_, pieces, picture, false);
-        canvas_.display();
-        cuts[picture] = canvas_.getTexture().copyToImage();
+        canvas.clear(sf::Color::Transparent);
+        drawPieces(canvas, pieces, picture, false);
+        canvas.display();
+        cuts[picture] = canvas.getTexture().copyToImage();
         atlas.x = std::max(atlas.x, static_cast<unsigned>(frames[picture].width));
         atlas.y += static_cast<unsigned>(frames[picture].height);
     }
@@ -228,7 +230,8 @@ bool StillLayers::makePictures(const sf::RenderTarget& target) {
     }
     // Drawn from the render texture itself, a picture made the software renderer wait for
     // its threads once more in every frame; a plain texture costs what any other does.
-    if (!pictures_.loadFromImage(all)) return false;
+    if (!pictures_) pictures_.emplace();
+    if (!pictures_->loadFromImage(all)) return false;
 
     shown_.assign(looks_.begin(), looks_.begin() + static_cast<std::ptrdiff_t>(held_));
     shownSize_ = size;
@@ -237,8 +240,19 @@ bool StillLayers::makePictures(const sf::RenderTarget& target) {
     return true;
 }
 
+void StillLayers::frameDrawn() {
+    if (!shownThisFrame_ && (canvas_ || pictures_)) {
+        made_ = false;
+        shown_.clear();
+        canvas_.reset();
+        pictures_.reset();
+    }
+    shownThisFrame_ = false;
+}
+
 void StillLayers::show(sf::RenderTarget& target) {
     if (held_ == 0) return;
+    shownThisFrame_ = true;
     if (!picturesShowHeld(target) && !makePictures(target)) {
         // No picture could be made: the layers are drawn as they are.
         drawPieces(target, piecesOf(target), 0, true);
@@ -251,7 +265,7 @@ void StillLayers::show(sf::RenderTarget& target) {
     const sf::Vector2f size(target.getSize());
     target.setView(sf::View(sf::FloatRect(0.f, 0.f, size.x, size.y)));
     sf::RenderStates states(kPremultiplied);
-    states.texture = &pictures_;
+    states.texture = &*pictures_;
     target.draw(cover_, states);
     target.setView(scene);
 }

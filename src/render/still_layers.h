@@ -28,6 +28,7 @@
 #include <SFML/System/String.hpp>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     // Shows the held layers on `target` and lets them go; makes the pictures first when
     // any of them, or the target's size or view, changed since they were made.
     void show(sf::RenderTarget& target);
+    // Once a frame is drawn: a frame that showed none lets the pictures and their canvas
+    // go (a few megabytes in fullscreen), to be made again when still layers come back.
+    void frameDrawn();
 
 private:
     enum class Drawn { Alone, Batched, Shape };
@@ -93,9 +97,10 @@ private:
     std::vector<Look> shown_;
     sf::Vector2u shownSize_;
     sf::View shownView_;
+    bool shownThisFrame_ = false;
     // Where each picture is drawn, and all of them copied out, one under the other.
-    sf::RenderTexture canvas_;
-    sf::Texture pictures_;
+    std::optional<sf::RenderTexture> canvas_;
+    std::optional<sf::Texture> pictures_;
     // Rectangles of the pictures laid over the target's pixels, picture after picture.
     sf::VertexArray cover_{sf::Triangles};
 };
