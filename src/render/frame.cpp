@@ -68,37 +68,58 @@ bool batchable(const sf::Text& text) {
            text.getFont() != nullptr && m[0] == 1.f && m[1] == 0.f && m[4] == 0.f && m[5] == 1.f;
 }
 
+// Layers that change only when the player acts (the menu's title, bar and entries): the
+// frame shows them from a picture made once (StillLayers).
+bool keepsStill(Layer layer) {
+    switch (layer) {
+    case Layer::Title:
+    case Layer::MenuBar:
+    case Layer::MenuEntry0:
+    case Layer::MenuEntry1:
+    case Layer::MenuEntry2:
+    case Layer::MenuEntry3:
+    case Layer::MenuEntry4:
+    case Layer::MenuEntry5:
+    case Layer::MenuEntry6:
+        return true;
+    default: return false;
+    }
+}
+
 // Draws each layer as soon as it is composed: the frame keeps no list of its own. Texts
 // drawn one after the other in one character size go out as one draw call (the menu's
 // entries): each call costs the software renderer far more than the glyphs it draws. A
-// text alone draws as itself.
+// text alone draws as itself. Still layers one after the other are drawn the same way but
+// shown from their pictures (StillLayers).
 class LayerPainter final : public LayerSink {
 public:
-    LayerPainter(sf::RenderTarget& target, const Scene& scene) : target_(target), scene_(scene) {}
+    LayerPainter(sf::RenderTarget& target, const Scene& scene, StillLayers& still)
+        : target_(target), scene_(scene), still_(still) {}
     void add(Layer layer) override {
         if (leavesNoMark(scene_, layer)) return;
+        const bool still = keepsStill(layer);
+        if (still != stillRun_) {
+            flush();
+            stillRun_ = still;
+        }
         const sf::Text* text = textOf(scene_, layer);
         if (text == nullptr || !batchable(*text)) {
-            flush();
-            target_.draw(drawableOf(scene_, layer));
+            flushTexts();
+            draw(drawableOf(scene_, layer));
             return;
         }
-        if (count_ == texts_.size() || (count_ > 0 && !sameRun(*texts_[0], *text))) flush();
+        if (count_ == texts_.size() || (count_ > 0 && !sameRun(*texts_[0], *text))) flushTexts();
         texts_[count_++] = text;
     }
     void add(const sf::Drawable& own) override {
         flush();
+        stillRun_ = false;
         target_.draw(own);
     }
-    // Draws the texts still held; the frame calls it once every layer is added.
+    // Draws what is still held; the frame calls it once every layer is added.
     void flush() {
-        if (count_ == 1) target_.draw(*texts_[0]);
-        if (count_ > 1) {
-            TextBatch batch;
-            for (std::size_t i = 0; i < count_; ++i) batch.add(*texts_[i]);
-            target_.draw(batch);
-        }
-        count_ = 0;
+        flushTexts();
+        still_.show(target_);
     }
 
 private:
@@ -106,8 +127,32 @@ private:
         return a.getCharacterSize() == b.getCharacterSize() && a.getFont() == b.getFont();
     }
 
+    // A still layer is one of the scene's texts or its bar.
+    void draw(const sf::Drawable& layer) {
+        if (!stillRun_) {
+            target_.draw(layer);
+        } else if (const auto* text = dynamic_cast<const sf::Text*>(&layer)) {
+            still_.holdText(*text);
+        } else {
+            still_.holdShape(dynamic_cast<const sf::Shape&>(layer));
+        }
+    }
+
+    void flushTexts() {
+        if (count_ == 1) draw(*texts_[0]);
+        if (count_ > 1 && stillRun_) still_.holdBatch({texts_.data(), count_});
+        if (count_ > 1 && !stillRun_) {
+            TextBatch batch;
+            for (std::size_t i = 0; i < count_; ++i) batch.add(*texts_[i]);
+            target_.draw(batch);
+        }
+        count_ = 0;
+    }
+
     sf::RenderTarget& target_;
     const Scene& scene_;
+    StillLayers& still_;
+    bool stillRun_ = false;
     std::array<const sf::Text*, 8> texts_{};
     std::size_t count_ = 0;
 };
@@ -176,10 +221,11 @@ bool leavesNoMark(const SceneDrawables& scene, Layer layer) {
 void drawFrame(sf::RenderTarget& target, Scene& scene, const FrameInfo& info,
                std::span<LayerSource* const> above, bool withBoard) {
     target.clear(sf::Color::Transparent);
-    LayerPainter painter(target, scene);
+    LayerPainter painter(target, scene, scene.stillLayers);
     if (withBoard) addBoardLayers(scene, info, painter);
     for (LayerSource* part : above) part->addLayers(scene, info, painter);
     painter.flush();
+    scene.stillLayers.frameDrawn();
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 // render/board/effects_state.h) that applyPublishedEffects copies on before each frame.
 #include "render/panels/legend_panel.h"
 #include "render/board/tile_map.h"
+#include "render/still_layers.h"
 
 
 #include <SFML/Graphics/Font.hpp>
@@ -62,6 +63,8 @@ struct Scene : SceneDrawables {
     sf::Texture menuTexture;
     TileMap tileMap;
     LegendPanel legend;
+    // The picture of the layers that keep still between frames (the menu's).
+    StillLayers stillLayers;
 };
 
 // Start-up builds the scene in these steps, in this order; each is separate because the

@@ -7,8 +7,8 @@ namespace {
 
 // As sf::Text (SFML 2.5) draws a glyph: its box widened by one pixel of the page's padding
 // all round, so the smooth page's edges fade as they do there.
-void addGlyph(sf::VertexArray& glyphs, const sf::Transform& transform, sf::Vector2f pen,
-              const sf::Glyph& glyph, sf::Color colour) {
+GlyphQuad glyphQuad(const sf::Transform& transform, sf::Vector2f pen, const sf::Glyph& glyph,
+                    sf::Color colour) {
     constexpr float kPadding = 1.f;
     const float left = glyph.bounds.left - kPadding;
     const float top = glyph.bounds.top - kPadding;
@@ -19,37 +19,23 @@ void addGlyph(sf::VertexArray& glyphs, const sf::Transform& transform, sf::Vecto
     const float u2 = static_cast<float>(glyph.textureRect.left + glyph.textureRect.width) + kPadding;
     const float v2 = static_cast<float>(glyph.textureRect.top + glyph.textureRect.height) + kPadding;
     const auto corner = [&](float x, float y, float u, float v) {
-        glyphs.append(sf::Vertex(transform.transformPoint(pen.x + x, pen.y + y), colour, {u, v}));
+        return sf::Vertex(transform.transformPoint(pen.x + x, pen.y + y), colour, {u, v});
     };
-    corner(left, top, u1, v1);
-    corner(right, top, u2, v1);
-    corner(left, bottom, u1, v2);
-    corner(left, bottom, u1, v2);
-    corner(right, top, u2, v1);
-    corner(right, bottom, u2, v2);
+    return {corner(left, top, u1, v1),     corner(right, top, u2, v1),
+            corner(left, bottom, u1, v2),  corner(left, bottom, u1, v2),
+            corner(right, top, u2, v1),    corner(right, bottom, u2, v2)};
 }
 
 } // namespace
 
-void TextBatch::clear() {
-    font_ = nullptr;
-    runs_.clear();
-}
-
 // The pen moves as in sf::Text's own layout: kerning before each character, a space's
 // advance for a space, the line spacing for a line break, the glyph's advance otherwise;
 // the baseline of the first line one character size below the text's top.
-void TextBatch::add(const sf::Text& text) {
+void forEachGlyph(const sf::Text& text, const sf::Transform& transform,
+                  const std::function<void(const GlyphQuad&)>& use) {
     const sf::Font* font = text.getFont();
-    if (font == nullptr || (font_ != nullptr && font != font_)) return;
-    font_ = font;
+    if (font == nullptr) return;
     const unsigned size = text.getCharacterSize();
-    Run* run = nullptr;
-    for (Run& candidate : runs_)
-        if (candidate.characterSize == size) run = &candidate;
-    if (run == nullptr) run = &runs_.emplace_back(Run{size, sf::VertexArray(sf::Triangles)});
-
-    const sf::Transform& transform = text.getTransform();
     const sf::String& string = text.getString();
     const float space = font->getGlyph(U' ', size, false).advance;
     const float lineSpacing = font->getLineSpacing(size) * text.getLineSpacing();
@@ -69,10 +55,29 @@ void TextBatch::add(const sf::Text& text) {
             pen.x = 0.f;
         } else {
             const sf::Glyph& glyph = font->getGlyph(current, size, false);
-            addGlyph(run->glyphs, transform, pen, glyph, text.getFillColor());
+            use(glyphQuad(transform, pen, glyph, text.getFillColor()));
             pen.x += glyph.advance;
         }
     }
+}
+
+void TextBatch::clear() {
+    font_ = nullptr;
+    runs_.clear();
+}
+
+void TextBatch::add(const sf::Text& text) {
+    const sf::Font* font = text.getFont();
+    if (font == nullptr || (font_ != nullptr && font != font_)) return;
+    font_ = font;
+    const unsigned size = text.getCharacterSize();
+    Run* run = nullptr;
+    for (Run& candidate : runs_)
+        if (candidate.characterSize == size) run = &candidate;
+    if (run == nullptr) run = &runs_.emplace_back(Run{size, sf::VertexArray(sf::Triangles)});
+    forEachGlyph(text, text.getTransform(), [run](const GlyphQuad& quad) {
+        for (const sf::Vertex& corner : quad) run->glyphs.append(corner);
+    });
 }
 
 // The page of a size is looked up at each draw: a page that has grown since keeps its

@@ -9,9 +9,20 @@
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 
+#include <array>
+#include <functional>
 #include <vector>
 
 namespace velmora {
+
+// One glyph as sf::Text draws it: two triangles in the text's fill colour, with texture
+// coordinates in pixels of the font's page for its size.
+using GlyphQuad = std::array<sf::Vertex, 6>;
+
+// Hands `use` each glyph of `text`, in the order sf::Text draws them, its corners placed by
+// `transform` (the text's own, or none for corners in the text's local units).
+void forEachGlyph(const sf::Text& text, const sf::Transform& transform,
+                  const std::function<void(const GlyphQuad&)>& use);
 
 class TextBatch : public sf::Drawable {
 public:
