@@ -68,7 +68,7 @@ check "closed fullscreen is remembered" [ "$(cat "$FULLSCREEN_FILE")" = $'velmor
 start_game
 wait_until 20 shown_as "1280 1024" "0 0" || fail "the restart did not open fullscreen: $(find_window && window_size)"
 xdotool mousemove 640 512
-again=$(shot_when 5 restart-fullscreen letterboxed) || fail "no letterboxed scene after the restart in $again"
+again=$(shot_when 15 restart-fullscreen letterboxed) || fail "no letterboxed scene after the restart in $again"
 press F11
 expect_window "F11 after the restart" "720 480" "100 100"
 close_game

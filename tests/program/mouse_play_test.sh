@@ -14,12 +14,9 @@ wait_until 10 block_on 10 9 || fail "the block is not on level 1's start"
 
 middle() { echo $(($1 * 32 + 16)); }  # the middle of column or row n, in scene units
 # A click read at rest, and two frames shown since (lib.sh's click).
+# Each click is sent once, at rest, and waited on until read: a click sent again on a slow
+# screen could land on the block that just arrived (and mark it), or undo twice.
 click_cell() { click "$1" "$(middle "$2")" "$(middle "$3")"; }
-click_cell_until() {  # click_cell_until button column row check...
-    local button=$1 column=$2 row=$3
-    shift 3
-    click_until 10 "$button" "$(middle "$column")" "$(middle "$row")" "$@"
-}
 # The click's mark: a white cross on the cell, its middle and a point on one arm white.
 white_at() {
     local -a c
@@ -33,11 +30,14 @@ marked() {  # marked column row
     white_at "$x" "$y" && white_at $((x + 6)) $((y + 6))
 }
 
-click_cell_until 1 17 9 block_on 17 9 || fail "a click seven cells right did not walk the block there"
+click_cell 1 17 9
+wait_until 10 block_on 17 9 || fail "a click seven cells right did not walk the block there"
 check "the walk stops on the cell clicked" holds_for 1 block_on 17 9
 check "a walk that arrives marks nothing" ! marked 17 9
-click_cell_until 3 25 3 block_on 16 9 || fail "a right click did not take back the walk's last step"
-click_cell_until 3 25 3 block_on 15 9 || fail "a second right click did not take back the step before"
+click_cell 3 25 3
+wait_until 10 block_on 16 9 || fail "a right click did not take back the walk's last step"
+click_cell 3 25 3
+wait_until 10 block_on 15 9 || fail "a second right click did not take back the step before"
 
 # Past the wall at column 20: the block walks to column 19 and the clicked cell is marked.
 click_cell 1 25 9
@@ -52,14 +52,17 @@ click_cell 1 19 9   # the block itself
 check "a click on the block marks it" wait_until 10 marked 19 9
 check "and moves nothing" block_on 19 9
 
-click_cell_until 3 25 3 block_on 18 9 || fail "a right click did not undo the step"
+click_cell 3 25 3
+wait_until 10 block_on 18 9 || fail "a right click did not undo the step"
 
 # The legend closes on a click, which goes no further.
 legend_open() { at_least "$(white_share "$(shot legend)" 70 102 300 35)" 0.01; }
 press_until 10 F1 legend_open || fail "F1 did not open the legend"
-click_cell_until 1 19 9 eval '! legend_open' || fail "a click did not close the legend"
+click_cell 1 19 9
+wait_until 10 eval '! legend_open' || fail "a click did not close the legend"
 check "the click that closed the legend moved nothing" holds_for 1 block_on 18 9
-click_cell_until 1 19 9 block_on 19 9 || fail "the next click did not move the block"
+click_cell 1 19 9
+wait_until 10 block_on 19 9 || fail "the next click did not move the block"
 
 close_game
 check "status 0, got $STATUS" [ "$STATUS" -eq 0 ]
