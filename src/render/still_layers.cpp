@@ -241,10 +241,9 @@ bool StillLayers::makePictures(const sf::RenderTarget& target) {
 }
 
 void StillLayers::frameDrawn() {
-    if (!shownThisFrame_ && (canvas_ || pictures_)) {
+    if (!shownThisFrame_ && pictures_) {
         made_ = false;
         shown_.clear();
-        canvas_.reset();
         pictures_.reset();
     }
     shownThisFrame_ = false;

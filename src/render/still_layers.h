@@ -46,8 +46,10 @@ public:
     // Shows the held layers on `target` and lets them go; makes the pictures first when
     // any of them, or the target's size or view, changed since they were made.
     void show(sf::RenderTarget& target);
-    // Once a frame is drawn: a frame that showed none lets the pictures and their canvas
-    // go (a few megabytes in fullscreen), to be made again when still layers come back.
+    // Once a frame is drawn: a frame that showed none lets the pictures go (some megabytes
+    // in fullscreen), to be made again when still layers come back. The canvas stays: a
+    // new one is a new graphics context, whose first pictures wait for the software
+    // renderer to compile its shaders again (half a second under load).
     void frameDrawn();
 
 private:
@@ -98,7 +100,8 @@ private:
     sf::Vector2u shownSize_;
     sf::View shownView_;
     bool shownThisFrame_ = false;
-    // Where each picture is drawn, and all of them copied out, one under the other.
+    // Where each picture is drawn (made at the first), and all of them copied out, one
+    // under the other.
     std::optional<sf::RenderTexture> canvas_;
     std::optional<sf::Texture> pictures_;
     // Rectangles of the pictures laid over the target's pixels, picture after picture.
