@@ -53,7 +53,11 @@ close_and_check play.log "closed in a level"
 
 start_and_wait
 check "the menu first" wait_until 30 menu_shown
-check "F2 shows the custom levels" press_until 20 F2 list_shown
-check "Escape goes back to the menu" press_until 20 Escape menu_shown
+# Each key sent once, at rest, and waited on: sent again on a slow sanitized frame, F2 or
+# Escape would turn the screen back (Escape in the menu goes back to the level).
+press F2
+check "F2 shows the custom levels" wait_until 20 list_shown
+press Escape
+check "Escape goes back to the menu" wait_until 20 menu_shown
 close_and_check list.log "closed after the custom levels"
 log "passed"
